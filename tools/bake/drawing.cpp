@@ -1,0 +1,75 @@
+#include "bake/drawing.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "bake/walk.h"
+
+namespace quorbel::bake {
+
+drawing::drawing(const fs::path& file) : sheets_{{"", ""}} {
+  scope names;
+  read(file.lexically_normal(), names, false);
+}
+
+// The names that a file gives at its top level stay in force for the file that includes it.
+void drawing::read(const fs::path& file, scope& names, bool included) {
+  files_.push_back(std::make_unique<source_file>(file));
+  for (const element& child : files_.back()->root().children()) {
+    walk(child, names, [&](const element& item) { take(item, names, included); });
+  }
+}
+
+void drawing::take(const element& item, scope& names, bool included) {
+  const std::string_view tag = item.tag();
+  if (tag == "include") {
+    include(item, names);
+  } else if (tag == "style") {
+    item.allow_only({"id", "type"});
+    std::string& sheet = sheets_[item.text("id", names)];
+    for (const pugi::xml_node text : item.node) sheet += text.value();
+  } else if (tag == "part") {
+    parts_[item.required("id", names)] = item;
+  } else if (tag == "defs") {
+    definitions_.push_back({item, names});
+  } else if (tag == "sprite" || tag == "font") {
+    if (!included) (tag == "font" ? fonts_ : sprites_).push_back({item, names});
+  } else if (!tag.empty() && tag != "title" && tag != "desc") {
+    item.fail(fmt::format("<{}> cannot stand outside a sprite, a part or <defs>", tag));
+  }
+}
+
+void drawing::include(const element& item, scope& names) {
+  item.allow_only({"href"});
+  const fs::path file =
+      (item.file->path.parent_path() / item.required("href", names)).lexically_normal();
+  if (!fs::is_regular_file(file)) item.fail("there is no file " + file.string());
+  const bool is_new = std::ranges::none_of(files_, [&](auto& seen) { return seen->path == file; });
+  if (is_new) read(file, names, true);
+}
+
+const element& drawing::part(const std::string& id, const element& user) const {
+  const auto found = parts_.find(id);
+  if (found == parts_.end()) user.fail(fmt::format("unknown part '{}'", id));
+  return found->second;
+}
+
+std::string drawing::styles_for(const declaration& user) const {
+  std::string styles = sheets_.at("");
+  for (const value& id : user.source.list("sheet", user.names)) {
+    if (id.text().empty()) continue;
+    const auto found = sheets_.find(id.text());
+    if (found == sheets_.end()) user.source.fail(fmt::format("unknown sheet '{}'", id.text()));
+    styles += '\n' + found->second;
+  }
+  return styles;
+}
+
+std::vector<fs::path> drawing::files() const {
+  std::vector<fs::path> paths;
+  for (const auto& file : files_) paths.push_back(file->path);
+  return paths;
+}
+
+}  // namespace quorbel::bake
