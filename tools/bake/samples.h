@@ -1,0 +1,40 @@
+// Stereo sound in memory, as the bakes of music and effects handle it.
+#pragma once
+
+#include <cmath>
+#include <cstddef>
+#include <filesystem>
+#include <vector>
+
+namespace quorbel::bake {
+
+inline constexpr int sample_rate = 44100;
+
+// Full scale is 1.
+struct stereo_frame {
+  double left = 0;
+  double right = 0;
+
+  bool operator==(const stereo_frame&) const = default;
+};
+
+using recording = std::vector<stereo_frame>;
+
+inline double from_decibels(double decibels) { return std::pow(10.0, decibels / 20); }
+inline double to_decibels(double factor) { return 20 * std::log10(factor); }
+
+inline std::size_t frames_in(double seconds) {
+  return static_cast<std::size_t>(std::lround(seconds * sample_rate));
+}
+
+double peak_of(const recording& sound);
+double rms_of(const recording& sound);
+void amplify(recording& sound, double factor);
+
+// Makes a loop of the given length: what rings on past its end is mixed into its start.
+void fold_tail(recording& sound, std::size_t loop_frames);
+
+// Writes 16-bit stereo. Throws if the file cannot be written.
+void write_wav(const recording& sound, const std::filesystem::path& file);
+
+}  // namespace quorbel::bake
