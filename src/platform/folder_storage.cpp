@@ -1,0 +1,115 @@
+#include "platform/folder_storage.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+namespace quorbel {
+namespace {
+
+class open_file {
+ public:
+  open_file(const std::string& path, int flags)
+      : descriptor_(::open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+  open_file(const open_file&) = delete;
+  open_file& operator=(const open_file&) = delete;
+  ~open_file() {
+    if (is_open()) ::close(descriptor_);
+  }
+
+  bool is_open() const { return descriptor_ >= 0; }
+  int descriptor() const { return descriptor_; }
+
+ private:
+  int descriptor_;
+};
+
+// Both of these describe the system call that has just failed.
+file_result failure(const std::string& path) {
+  const std::string reason = std::generic_category().message(errno);
+  return {file_status::failed, path + ": " + reason, {}};
+}
+
+file_result absence_or_failure(const std::string& path) {
+  const bool absent = errno == ENOENT;
+  file_result result = failure(path);
+  if (absent) result.status = file_status::absent;
+  return result;
+}
+
+}  // namespace
+
+file_result folder_storage::read(std::string_view name) {
+  // Looking first tells a link whose target is out of reach from a file that never was.
+  if (file_result found = find(name); !found.done()) return found;
+
+  const std::string path = path_of(name);
+  const open_file file(path, O_RDONLY);
+  if (!file.is_open()) return failure(path);
+
+  file_result result;
+  std::array<char, 16384> block{};
+  while (true) {
+    const ssize_t count = ::read(file.descriptor(), block.data(), block.size());
+    if (count == 0) return result;
+    if (count < 0 && errno != EINTR) return failure(path);
+    if (count > 0) result.bytes.append(block.data(), count);
+  }
+}
+
+file_result folder_storage::write(std::string_view name, std::string_view bytes) {
+  std::error_code shows_when_the_file_is_opened;
+  std::filesystem::create_directories(folder_, shows_when_the_file_is_opened);
+
+  const std::string path = path_of(name);
+  const open_file file(path, O_WRONLY | O_CREAT | O_TRUNC);
+  if (!file.is_open()) return failure(path);
+
+  while (!bytes.empty()) {
+    const ssize_t count = ::write(file.descriptor(), bytes.data(), bytes.size());
+    if (count < 0 && errno != EINTR) return failure(path);
+    if (count > 0) bytes.remove_prefix(count);
+  }
+  if (::fsync(file.descriptor()) != 0) return failure(path);
+  return sync_folder();
+}
+
+file_result folder_storage::rename(std::string_view from, std::string_view to) {
+  const std::string source = path_of(from);
+  const std::string target = path_of(to);
+  if (std::rename(source.c_str(), target.c_str()) != 0) return absence_or_failure(source);
+  return sync_folder();
+}
+
+file_result folder_storage::remove(std::string_view name) {
+  const std::string path = path_of(name);
+  if (::unlink(path.c_str()) != 0) return absence_or_failure(path);
+  return sync_folder();
+}
+
+file_result folder_storage::find(std::string_view name) {
+  const std::string path = path_of(name);
+  struct stat facts {};
+  if (::lstat(path.c_str(), &facts) != 0) return absence_or_failure(path);
+  return {};
+}
+
+std::string folder_storage::path_of(std::string_view name) const {
+  return std::filesystem::path(folder_) / name;
+}
+
+// A name is on the disk only once its folder is. Some file systems have no such step, and say so.
+file_result folder_storage::sync_folder() const {
+  const open_file folder(folder_, O_RDONLY | O_DIRECTORY);
+  if (!folder.is_open()) return failure(folder_);
+  if (::fsync(folder.descriptor()) != 0 && errno != EINVAL) return failure(folder_);
+  return {};
+}
+
+}  // namespace quorbel

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace quorbel {
+
+// `absent` means that the file is known not to exist. Any doubt about that is `failed`.
+enum class file_status : std::uint8_t { done, absent, failed };
+
+struct [[nodiscard]] file_result {
+  file_status status = file_status::done;
+  std::string error;  // why not, for the log
+  std::string bytes;  // of a file that was read
+
+  bool done() const { return status == file_status::done; }
+  bool absent() const { return status == file_status::absent; }
+  bool failed() const { return status == file_status::failed; }
+};
+
+// The game's own files, by plain name. An operation that reports `done` has reached the disk.
+class storage {
+ public:
+  virtual ~storage() = default;
+
+  virtual file_result read(std::string_view name) = 0;
+
+  // Makes or replaces the file. A failure or a crash may leave any part of it behind, so whatever
+  // matters is written under another name and then renamed.
+  virtual file_result write(std::string_view name, std::string_view bytes) = 0;
+
+  // Replaces `to`, if there is one, wholly or not at all.
+  virtual file_result rename(std::string_view from, std::string_view to) = 0;
+
+  virtual file_result remove(std::string_view name) = 0;
+
+  // `done` when there is something of that name, readable or not.
+  virtual file_result find(std::string_view name) = 0;
+};
+
+}  // namespace quorbel
