@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "bake/expander.h"
+#include "bake/names.h"
 #include "bake/parallel.h"
 
 namespace quorbel::bake {
@@ -180,7 +181,6 @@ std::vector<font> render_fonts(const drawing& art, int scale, const name_filter&
     source.allow_only({"name", "family", "weight", "size", "height", "baseline", "spacing", "tight",
                        "glyphs", "extra", "advance", "space", "sheet", "page"});
     const std::string name = plain_name(declared, "name");
-    if (name.empty()) source.fail("<font> needs 'name'");
     if (!wanted(name)) continue;
 
     const typesetter setter(art, declared, scale);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "bake/bakery.h"
 #include "bake/error.h"
 #include "bake/parallel.h"
 #include "bake/png.h"
@@ -77,6 +78,13 @@ command_line read_command_line(const std::vector<std::string>& arguments) {
   return line;
 }
 
+void bake_all(const fs::path& content, const fs::path& out) {
+  fs::path cache = from_environment("QUORBEL_BAKE_CACHE");
+  if (cache.empty()) cache = (fs::absolute(out) / ".." / "bake-cache").lexically_normal();
+  const int baked = bake_content(content, out, cache);
+  if (baked > 0) fmt::print("baked {} source{}\n", baked, baked == 1 ? "" : "s");
+}
+
 void run(const std::vector<std::string>& arguments) {
   if (const std::string jobs = from_environment("QUORBEL_BAKE_JOBS"); !jobs.empty()) {
     set_jobs(jobs, "QUORBEL_BAKE_JOBS");
@@ -85,6 +93,8 @@ void run(const std::vector<std::string>& arguments) {
   if ((words.size() == 3 || words.size() == 4) && words[0] == "preview") {
     if (words.size() == 4) look.glob = words[3];
     write_file(words[2], encode_png(preview(words[1], look)));
+  } else if (words.size() == 2 && words[0] != "preview") {
+    bake_all(words[0], words[1]);
   } else {
     throw error(usage);
   }

@@ -11,6 +11,7 @@
 #include "bake/canvas.h"
 #include "bake/error.h"
 #include "bake/font.h"
+#include "bake/names.h"
 
 namespace quorbel::bake {
 namespace {
@@ -199,6 +200,7 @@ std::vector<cell> cells_of(const font& shown, const preview_options& options) {
 
 image preview(const fs::path& file, const preview_options& options) {
   const drawing art(file);
+  name_register().enter(art);
   const int scale = static_cast<int>(std::ceil(options.zoom));
   const name_filter matches = [&](const std::string& name) {
     return fnmatch(options.glob.c_str(), name.c_str(), FNM_EXTMATCH) == 0;

@@ -2,12 +2,10 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cmath>
-#include <map>
 
 #include "bake/expander.h"
+#include "bake/names.h"
 #include "bake/parallel.h"
 #include "bake/wrap.h"
 
@@ -89,7 +87,6 @@ plan read_plan(const drawing& art, const declaration& declared) {
   sprite& result = planned.result;
   result.source = source;
   result.name = plain_name(declared, "name");
-  if (result.name.empty()) source.fail("<sprite> needs 'name'");
   result.page_group = plain_name(declared, "page");
   read_size(declared, result);
   read_origin(declared, result);
@@ -138,18 +135,9 @@ sprite mirrored(sprite twin, const std::string& name) {
 
 std::vector<plan> read_plans(const drawing& art, const name_filter& wanted) {
   std::vector<plan> plans;
-  std::map<std::string, element> taken;
   for (const declaration& declared : art.sprites()) {
     plan planned = read_plan(art, declared);
-    bool is_wanted = false;
-    for (const std::string& name : {planned.result.name, planned.mirror}) {
-      if (name.empty()) continue;
-      if (const auto [first, is_new] = taken.emplace(name, declared.source); !is_new) {
-        declared.source.fail(fmt::format("'{}' is already at {}", name, first->second.place()));
-      }
-      is_wanted = is_wanted || wanted(name);
-    }
-    if (is_wanted) plans.push_back(std::move(planned));
+    if (wanted(planned.result.name) || wanted(planned.mirror)) plans.push_back(std::move(planned));
   }
   return plans;
 }
@@ -175,18 +163,6 @@ std::vector<sprite> render_sprites(const drawing& art, int scale, const name_fil
   }
   std::erase_if(sprites, [&](const sprite& each) { return !wanted(each.name); });
   return sprites;
-}
-
-std::string plain_name(const declaration& declared, const char* attribute) {
-  std::string name = declared.source.text(attribute, declared.names);
-  const auto is_plain = [](unsigned char c) {
-    return std::isalnum(c) != 0 || c == '_' || c == '-';
-  };
-  if (!std::ranges::all_of(name, is_plain)) {
-    declared.source.fail(
-        fmt::format("'{}' cannot be \"{}\": use letters, digits and _", attribute, name));
-  }
-  return name;
 }
 
 }  // namespace quorbel::bake

@@ -31,7 +31,4 @@ using name_filter = std::function<bool(const std::string&)>;
 // Renders the drawing's sprites whose names are wanted, each followed by its mirror.
 std::vector<sprite> render_sprites(const drawing& art, int scale, const name_filter& wanted);
 
-// An attribute that goes into the index or a file name: letters, digits, '_' and '-' only.
-std::string plain_name(const declaration& declared, const char* attribute);
-
 }  // namespace quorbel::bake
