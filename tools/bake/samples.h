@@ -27,6 +27,12 @@ inline std::size_t frames_in(double seconds) {
   return static_cast<std::size_t>(std::lround(seconds * sample_rate));
 }
 
+// A sound's length as the index gives it: in frames of the game, rounded up.
+inline std::size_t game_frames_of(const recording& sound) {
+  constexpr std::size_t per_game_frame = sample_rate / 60;
+  return (sound.size() + per_game_frame - 1) / per_game_frame;
+}
+
 double peak_of(const recording& sound);
 double rms_of(const recording& sound);
 void amplify(recording& sound, double factor);
