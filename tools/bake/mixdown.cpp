@@ -101,7 +101,7 @@ class mixer {
   [[nodiscard]] double loop_for(const layer& played, const std::string& missing) const {
     if (sound_.loop) return *sound_.loop;
     throw error(played.origin + ": this needs " + missing + ", since " + sound_.name +
-                             " does not loop");
+                " does not loop");
   }
 
   const recipe& sound_;

@@ -163,7 +163,7 @@ class performance {
   }
 
   void sweep(const contour& cutoff, double shift, double q,
-             double resonant_filter::outputs::* output) {
+             double resonant_filter::outputs::*output) {
     if (cutoff.empty()) return;
     constexpr std::size_t samples_per_tuning = 8;
     resonant_filter filter;
