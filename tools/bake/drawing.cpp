@@ -25,6 +25,8 @@ void drawing::take(const element& item, scope& names, bool included) {
   const std::string_view tag = item.tag();
   if (tag == "include") {
     include(item, names);
+  } else if (tag == "put") {
+    if (!included) put(item, names);
   } else if (tag == "style") {
     item.allow_only({"id", "type"});
     std::string& sheet = sheets_[item.text("id", names)];
@@ -47,6 +49,31 @@ void drawing::include(const element& item, scope& names) {
   if (!fs::is_regular_file(file)) item.fail("there is no file " + file.string());
   const bool is_new = std::ranges::none_of(files_, [&](auto& seen) { return seen->path == file; });
   if (is_new) read(file, names, true);
+}
+
+// At the top level a part declares sprites, which lets several files share one list of them.
+void drawing::put(const element& item, const scope& names) {
+  const std::string id = item.required("part", names);
+  const element& declarer = part(id, item);
+  scope inner = names;
+  for (const pugi::xml_attribute argument : item.node.attributes()) {
+    const std::string_view name = argument.name();
+    if (name == "part" || name == "if") continue;
+    if (name == "id" || !declarer.has(argument.name())) {
+      item.fail(fmt::format("part '{}' has no parameter '{}'", id, name));
+    }
+    inner.emplace_back(name, item.get(argument, names));
+  }
+  for (const pugi::xml_attribute parameter : declarer.node.attributes()) {
+    const std::string_view name = parameter.name();
+    if (name == "id" || name == "if" || item.has(parameter.name())) continue;
+    inner.emplace_back(name, declarer.get(parameter, inner));
+  }
+  walk_children(declarer, inner, [&](const element& child) {
+    if (child.tag().empty()) return;
+    if (child.tag() != "sprite") child.fail("a part put at the top level may hold only sprites");
+    sprites_.push_back({child, inner});
+  });
 }
 
 const element& drawing::part(const std::string& id, const element& user) const {

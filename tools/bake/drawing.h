@@ -35,6 +35,7 @@ class drawing {
   void read(const fs::path& file, scope& names, bool included);
   void take(const element& item, scope& names, bool included);
   void include(const element& item, scope& names);
+  void put(const element& item, const scope& names);
 
   std::vector<std::unique_ptr<source_file>> files_;
   std::map<std::string, std::string> sheets_;  // the unnamed ones are under ""
