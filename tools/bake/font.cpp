@@ -88,8 +88,11 @@ class typesetter {
   int line_height() const { return height_; }
 
   glyph draw(char32_t code) const {
-    const std::string character = utf8_of(code);
-    if (const pugi::xml_node drawn = find_last("glyph", character); !drawn.empty()) {
+    std::string character = utf8_of(code);
+    const pugi::xml_node drawn = find_last("glyph", character);
+    if (const pugi::xml_attribute stand_in = drawn.attribute("as"); !stand_in.empty()) {
+      character = stand_in.value();
+    } else if (!drawn.empty()) {
       const int width = drawn.attribute("width").as_int();
       const glyph result{code, width, paint(inner_xml(drawn), width)};
       return width > 0 ? result : tightened(result);
