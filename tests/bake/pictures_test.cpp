@@ -79,6 +79,12 @@ TEST_F(bake_pictures, parts_sheets_and_definitions_see_the_right_names) {
   EXPECT_EQ(sprites[1].frames[0].pixels.at(0, 0), blue);
 }
 
+TEST_F(bake_pictures, translucent_paint_may_overhang_the_size) {
+  const auto sprites = sprites_of(R"(
+    <sprite name="s" size="4 4"><rect x="-3" y="-2" width="10" height="50%" opacity=".5"/></sprite>)");
+  EXPECT_EQ(sprites[0].frames[0].area, (rect{-3, -2, 10, 2}));
+}
+
 TEST_F(bake_pictures, what_wraps_round_keeps_its_place_in_the_order_of_painting) {
   const auto sprites = sprites_of(R"(
     <sprite name="s" size="4 1" wrap="x"><g>

@@ -1,5 +1,6 @@
 #include "bake/render.h"
 
+#include <fmt/core.h>
 #include <librsvg/rsvg.h>
 
 #include <memory>
@@ -26,6 +27,16 @@ svg_handle load(const std::string& svg, const element& author) {
   return handle;
 }
 
+// The renderer cuts translucent and masked shapes off at the outermost viewport, so that one is the
+// whole canvas. The inner one is the declared size (the padding is even), which percentages refer
+// to.
+std::string on_canvas(const std::string& svg, rect canvas) {
+  return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="{} {} {} {}">)"
+                     R"(<svg width="{}" height="{}" overflow="visible">{}</svg></svg>)",
+                     canvas.x, canvas.y, canvas.width, canvas.height, canvas.width + 2 * canvas.x,
+                     canvas.height + 2 * canvas.y, svg);
+}
+
 }  // namespace
 
 cutout render(const std::string& svg, rect canvas, int scale, const element& author) {
@@ -33,12 +44,10 @@ cutout render(const std::string& svg, rect canvas, int scale, const element& aut
   {
     const cairo_context pen = draw_on(pixels);
     cairo_scale(pen.get(), scale, scale);
-    cairo_translate(pen.get(), -canvas.x, -canvas.y);
-    // The padding is even, so this is the declared size, which percentages refer to.
-    const RsvgRectangle viewport{0, 0, canvas.width + 2.0 * canvas.x,
-                                 canvas.height + 2.0 * canvas.y};
+    const RsvgRectangle viewport{0, 0, 1.0 * canvas.width, 1.0 * canvas.height};
+    const svg_handle picture = load(on_canvas(svg, canvas), author);
     GError* failure = nullptr;
-    if (!rsvg_handle_render_document(load(svg, author).get(), pen.get(), &viewport, &failure)) {
+    if (!rsvg_handle_render_document(picture.get(), pen.get(), &viewport, &failure)) {
       report(failure, author);
     }
   }
