@@ -79,6 +79,16 @@ TEST_F(bake_pictures, parts_sheets_and_definitions_see_the_right_names) {
   EXPECT_EQ(sprites[1].frames[0].pixels.at(0, 0), blue);
 }
 
+TEST_F(bake_pictures, a_part_put_at_the_top_level_declares_its_sprites) {
+  const auto sprites = sprites_of(R"(
+    <part id="set" kind="" wide="2"><sprite name="s_{kind}" size="{wide} 1"/></part>
+    <put part="set" kind="a"/><put part="set" kind="b" wide="5"/>)");
+  ASSERT_EQ(sprites.size(), 2U);
+  EXPECT_EQ(sprites[0].width, 2);
+  EXPECT_EQ(sprites[1].name, "s_b");
+  EXPECT_EQ(sprites[1].width, 5);
+}
+
 TEST_F(bake_pictures, translucent_paint_may_overhang_the_size) {
   const auto sprites = sprites_of(R"(
     <sprite name="s" size="4 4"><rect x="-3" y="-2" width="10" height="50%" opacity=".5"/></sprite>)");
