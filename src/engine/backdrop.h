@@ -11,6 +11,7 @@ namespace quorbel {
 // position + follow * (the view's corner), so a follow of 1 pins it to the view.
 struct backdrop {
   std::string name;
+  std::string tag;  // a word by which the game picks out layers that it treats alike
   sprite_id sprite;
   int depth = 0;
   bool repeats_across = false;

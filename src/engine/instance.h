@@ -86,14 +86,16 @@ class instance {
   void use_mask_of(sprite_id source);
 
   // Shows a sprite from its first frame. Assigning to `sprite` keeps the frame instead.
-  void play(sprite_id next) { sprite = next, frame = 0, looped_ = false; }
+  void play(sprite_id next) { sprite = next, frame = 0, looped_ = {}; }
   void play_unless_shown(sprite_id next) {
     if (sprite != next) play(next);
   }
   int frame_count() const;
 
-  // True from the last frame on, and also when a fast animation has just stepped over it.
-  bool on_last_frame() const { return looped_ || at_least(frame, frame_count() - 1); }
+  // True on the last frame, and in the frame in which the animation starts again, so that a fast
+  // one cannot step over the test.
+  bool on_last_frame() const { return looped() || at_least(frame, frame_count() - 1); }
+  bool looped() const { return looped_ && looped_ == sprite; }
 
   // Called every step, this keeps an animation from starting again.
   void hold_last_frame();
@@ -136,7 +138,7 @@ class instance {
   std::uint32_t serial_ = 0;
   slot_index slot_ = 0;
   life state_ = life::active;
-  bool looped_ = false;
+  sprite_id looped_;  // the sprite that came round in this frame
 };
 
 // Names an object in whichever copy of the world it is used: world::get gives the object, or null

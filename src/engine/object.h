@@ -35,9 +35,12 @@ struct object : Parent {
 // How deep families may nest, counting the one that holds everything.
 inline constexpr int max_family_depth = 7;
 
-// A type's place among the families, filled in when the types are first used.
+// A type's place among the families, filled in when the types are first used. The family of a type
+// that was never registered stays empty.
 struct family_key {
-  std::uint16_t index = 0;
+  static constexpr std::uint16_t unregistered = 1;
+
+  std::uint16_t index = unregistered;
   std::uint16_t level = 0;
   const object_type* type = nullptr;
 };

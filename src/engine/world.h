@@ -235,7 +235,6 @@ class world {
   void visit_active(const std::vector<slot_index>& slots, Visit visit);
   void deliver_answers();
   void report_contacts();
-  void draw_room(draw_list& list, rect area, int nearest_depth) const;
 
   std::shared_ptr<const room_source> rooms_;
   std::shared_ptr<const room_plan> room_;
@@ -243,7 +242,8 @@ class world {
   int room_frame_ = 0;
   object_store objects_;
   state_store states_;
-  std::vector<kept_answer> answers_;
+  std::vector<answer> posted_;
+  std::vector<kept_answer> undelivered_;
   bool quit_requested_ = false;
 };
 
