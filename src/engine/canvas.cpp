@@ -27,11 +27,11 @@ double aligned(double start, double length, align how) {
 
 bool misses_view(const draw_cutout& picture, const rect& view) {
   point from{picture.offset.x * picture.xscale, picture.offset.y * picture.yscale};
-  point to = from + point{picture.source.width * picture.xscale,
-                          picture.source.height * picture.yscale};
+  point to =
+      from + point{picture.source.width * picture.xscale, picture.source.height * picture.yscale};
   if (picture.angle != 0) {
-    const double reach = length_of({std::max(std::abs(from.x), std::abs(to.x)),
-                                    std::max(std::abs(from.y), std::abs(to.y))});
+    const double reach = length_of(
+        {std::max(std::abs(from.x), std::abs(to.x)), std::max(std::abs(from.y), std::abs(to.y))});
     from = {-reach, -reach};
     to = {reach, reach};
   }
@@ -53,10 +53,10 @@ std::array<band, 3> panel_bands(int size, int border, int paint_start, int paint
                                 double start, double length) {
   const int paint_end = paint_start + paint_length;
   const int middle = size - 2 * border;
-  return {band{0, border - paint_start, start + paint_start, 1},
-          band{border - paint_start, middle, start + border, (length - 2 * border) / middle},
-          band{size - border - paint_start, paint_end - (size - border), start + length - border,
-               1}};
+  return {
+      band{0, border - paint_start, start + paint_start, 1},
+      band{border - paint_start, middle, start + border, (length - 2 * border) / middle},
+      band{size - border - paint_start, paint_end - (size - border), start + length - border, 1}};
 }
 
 }  // namespace
@@ -128,9 +128,9 @@ void canvas::unclip() { list_->commands.emplace_back(draw_clip{}); }
 void canvas::add(const cutout& source, point pivot, point offset, const look& style) {
   if (source.width <= 0 || source.height <= 0) return;
   if (style.alpha <= 0 || style.xscale == 0 || style.yscale == 0) return;
-  const draw_cutout picture{source,      pivot - view_.corner(),     offset,
-                            style.xscale, style.yscale,              style.angle,
-                            std::min(style.alpha, 1.0), style.tint, style.shade};
+  const draw_cutout picture{
+      source,      pivot - view_.corner(),     offset,     style.xscale, style.yscale,
+      style.angle, std::min(style.alpha, 1.0), style.tint, style.shade};
   if (!misses_view(picture, view_)) list_->commands.emplace_back(picture);
 }
 

@@ -18,9 +18,7 @@ double deep_back(double t) { return back_by(t, overshoot * 1.525); }
 // A fall and three ever smaller bounces, each a piece of the same parabola.
 double bouncing_fall(double t) {
   constexpr double span = 2.75;
-  const auto arc = [t](double apex_time, double apex) {
-    return quad(t * span - apex_time) + apex;
-  };
+  const auto arc = [t](double apex_time, double apex) { return quad(t * span - apex_time) + apex; };
   if (t < 1 / span) return arc(0, 0);
   if (t < 2 / span) return arc(1.5, 0.75);
   if (t < 2.5 / span) return arc(2.25, 0.9375);

@@ -29,7 +29,8 @@ void derive(type_list& types, const registration& own) {
   }
   auto type = std::make_unique<object_type>(parent);
   type->name = own.name;
-  type->key = {static_cast<std::uint16_t>(family_key::unregistered + types.size()), level, type.get()};
+  type->key = {static_cast<std::uint16_t>(family_key::unregistered + types.size()), level,
+               type.get()};
   type->lineage.at(level) = type->key.index;
   type->construct = nullptr;
   own.describe(*type);
@@ -47,10 +48,11 @@ type_list build_types() {
   std::vector<registration> waiting = registrations();
   std::sort(waiting.begin(), waiting.end(),
             [](const registration& a, const registration& b) { return a.name < b.name; });
-  const auto twin =
-      std::adjacent_find(waiting.begin(), waiting.end(),
-                         [](const registration& a, const registration& b) { return a.name == b.name; });
-  if (twin != waiting.end()) throw std::logic_error("two types are named " + std::string(twin->name));
+  const auto twin = std::adjacent_find(
+      waiting.begin(), waiting.end(),
+      [](const registration& a, const registration& b) { return a.name == b.name; });
+  if (twin != waiting.end())
+    throw std::logic_error("two types are named " + std::string(twin->name));
 
   while (!waiting.empty()) {
     for (const registration& each : waiting) {

@@ -85,8 +85,11 @@ class room_reader {
       line.expect_words(2, 3, "COLUMN ROW [solid]");
       in_panel_ = words.size() == 2;
       if (!in_panel_ && words[2].text != "solid") refuse("expected: panel COLUMN ROW [solid]");
-      panels_.push_back({line.line, words[0].whole_number(0, most_panels),
-                         words[1].whole_number(0, most_panels), !in_panel_, {}});
+      panels_.push_back({line.line,
+                         words[0].whole_number(0, most_panels),
+                         words[1].whole_number(0, most_panels),
+                         !in_panel_,
+                         {}});
     } else if (line.keyword == "size") {
       line.expect_words(2, 2, "WIDTH HEIGHT");
       plan.width = words[0].whole_number(1, most_pixels);

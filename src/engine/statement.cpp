@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/files.h"
 #include "engine/text.h"
 
 namespace quorbel {
@@ -60,6 +61,18 @@ statement parse_statement(std::string_view text, int line) {
     read.settings.push_back({name, take_literal(text)});
   }
   return read;
+}
+
+std::vector<statement> read_statements(const std::string& file) {
+  const std::string text = read_content_file(file);
+  std::vector<statement> statements;
+  int number = 0;
+  for (const std::string_view line : split(text, '\n')) {
+    ++number;
+    statement read = at_line(file, number, [&] { return parse_statement(line, number); });
+    if (!read.keyword.empty()) statements.push_back(std::move(read));
+  }
+  return statements;
 }
 
 point parse_point(const literal& value) {

@@ -30,6 +30,9 @@ struct statement {
 // The keyword is empty for a blank line or a comment, which starts with '#'.
 statement parse_statement(std::string_view text, int line);
 
+// Those of a whole file, less blank lines and comments. An error names the file and the line.
+std::vector<statement> read_statements(const std::string& file);
+
 // Two numbers with a comma between them.
 point parse_point(const literal& value);
 

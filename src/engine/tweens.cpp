@@ -21,8 +21,8 @@ double& field_of(instance& target, property which) {
 
 }  // namespace
 
-void tween_set::start(const instance& target, property which, double from, double to,
-                      double frames, curve shape, double delay) {
+void tween_set::start(const instance& target, property which, double from, double to, double frames,
+                      curve shape, double delay) {
   const int wait = delay > 0 ? whole_frames(delay) : 0;
   tweens_.push_back({target, from, to, whole_frames(frames), -wait, which, shape, false});
 }

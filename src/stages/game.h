@@ -20,7 +20,10 @@ std::vector<std::string> room_names(const std::string& folder);
 // A world in the first room, linked to `devices`, which must outlive it.
 world start_game(std::shared_ptr<const room_source> rooms, platform& devices);
 
-// As start_game, then on to `room` as soon as start-up has run and the save is loaded.
+// As start_game, then stepped until start-up has run and the save is loaded.
+world start_up(std::shared_ptr<const room_source> rooms, platform& devices);
+
+// As start_up, then on to `room`.
 world start_game_in(const std::string& room, std::shared_ptr<const room_source> rooms,
                     platform& devices);
 

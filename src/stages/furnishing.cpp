@@ -1,0 +1,44 @@
+#include "stages/furnishing.h"
+
+#include "engine/catalogue.h"
+#include "frame/theme.h"
+
+namespace quorbel {
+namespace {
+
+struct stage_look {
+  theme type;
+  bool alt_pal;
+
+  std::string palette_suffix() const { return alt_pal ? "_alt" : ""; }
+};
+
+stage_look read_look(const statement& line) {
+  line.expect_words(1, 2, "THEME [alt]");
+  const bool alt_pal = line.words.size() == 2;
+  if (!line.settings.empty() || (alt_pal && line.words[1].text != "alt")) {
+    refuse("only alt may follow the theme");
+  }
+  const std::optional<theme> type = theme_named(line.words[0].text);
+  if (!type) refuse("there is no theme " + line.words[0].text);
+  return {*type, alt_pal};
+}
+
+void add_scenery(room_plan& plan, const stage_look& look, const room_dialect& dialect,
+                 const std::string& content_folder) {
+  plan.ground_sprite = sprite_named("spr_ground_" + asset_word(look.type) + look.palette_suffix());
+  const std::string file = content_folder + "/themes/" + asset_word(look.type) + ".txt";
+  for (statement& layer : read_statements(file)) {
+    if (layer.words.size() > 1) layer.words[1].text += look.palette_suffix();
+    at_line(file, layer.line, [&] { add_backdrop(plan, layer, dialect); });
+  }
+}
+
+}  // namespace
+
+void furnish(room_plan& plan, const statement& line, const room_dialect& dialect,
+             const std::string& content_folder) {
+  add_scenery(plan, read_look(line), dialect, content_folder);
+}
+
+}  // namespace quorbel
