@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/object.h"
 
 namespace quorbel {
@@ -16,6 +18,13 @@ struct hero_body : object<hero_body> {
   virtual void stand_for_dialog() = 0;
 
   virtual void pop_hero_bubble(world& w) = 0;
+
+  // He is still picking himself up after a long fall.
+  virtual bool in_landing_pose() const { return false; }
+
+  // A digest of the flags and counters that decide how he will move. Position, speeds and looks
+  // are left out.
+  virtual std::uint64_t play_state() const { return 0; }
 
   // Written by launchers, beside his speeds.
   bool on_ground = false;
