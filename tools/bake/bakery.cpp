@@ -8,6 +8,7 @@
 #include "bake/cache.h"
 #include "bake/effects.h"
 #include "bake/error.h"
+#include "bake/music.h"
 #include "bake/output.h"
 #include "bake/parallel.h"
 #include "bake/pictures.h"
@@ -16,7 +17,7 @@ namespace quorbel::bake {
 namespace {
 
 // Each gives the jobs for one kind of content. Those that cannot share their work out come first.
-constexpr std::array job_makers = {effect_jobs, picture_jobs};
+constexpr std::array job_makers = {effect_jobs, music_jobs, picture_jobs};
 
 // The game reads these as they are written.
 constexpr std::array copied_folders = {"rooms", "stages", "days", "themes"};
