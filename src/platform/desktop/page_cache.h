@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+#include <utility>
+
+#include "engine/draw_list.h"
+#include "platform/desktop/opacity_map.h"
+#include "platform/desktop/sdl.h"
+
+namespace quorbel {
+
+// Pixels that are ready to be drawn.
+struct picture_source {
+  SDL_Texture* texture = nullptr;
+  SDL_Rect area{};
+  const opacity_map* opacities = nullptr;  // null when they are not known
+};
+
+// The atlas pages in use, at one scale.
+class page_cache {
+ public:
+  page_cache(SDL_Renderer& device, std::string content_folder)
+      : device_(&device), folder_(std::move(content_folder)) {}
+
+  // 1 or 2. A change drops every page.
+  void set_scale(int scale);
+  int scale() const { return scale_; }
+
+  // Loads or derives what is missing, which may change the device's target. Throws content_error.
+  picture_source fetch(const cutout& source, shading shade);
+
+  void drop_unused_by(const draw_list& list);
+  int pages_loaded() const { return static_cast<int>(pages_.size()); }
+
+ private:
+  using variant_key = std::tuple<int, int, int, int, shading>;
+
+  struct page {
+    owned_texture texture;
+    std::unordered_map<int, opacity_map> opacities;  // by a picture's corner
+    std::map<variant_key, owned_texture> variants;
+  };
+
+  page load(int index) const;
+  owned_texture derive(SDL_Texture& texture, const SDL_Rect& area, shading shade) const;
+  SDL_Rect area_of(const cutout& source) const;
+
+  SDL_Renderer* device_;
+  std::string folder_;
+  int scale_ = 1;
+  std::map<int, page> pages_;
+};
+
+}  // namespace quorbel

@@ -1,0 +1,315 @@
+#include "platform/desktop/painter.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "engine/numbers.h"
+
+namespace quorbel {
+namespace {
+
+// The tipping point lies just off the half. A camera that glides to rest on a half pixel would
+// otherwise have some tiles round up and their neighbours down.
+int snapped(double position) {
+  constexpr double far_off = 1e8;
+  return round_down(std::clamp(position, -far_off, far_off) + 0.501);
+}
+
+Uint8 alpha_byte(double alpha) {
+  return static_cast<Uint8>(round_nearest(std::clamp(alpha, 0.0, 1.0) * 255));
+}
+
+bool lies_pixel_for_pixel(const draw_cutout& command) {
+  return command.xscale == 1 && command.yscale == 1 && command.angle == 0;
+}
+
+SDL_Rect overlap_of(const SDL_Rect& a, const SDL_Rect& b) {
+  const int x = std::max(a.x, b.x);
+  const int y = std::max(a.y, b.y);
+  return {x, y, std::min(a.x + a.w, b.x + b.w) - x, std::min(a.y + a.h, b.y + b.h) - y};
+}
+
+bool is_empty(const SDL_Rect& area) { return area.w <= 0 || area.h <= 0; }
+
+void set_look(SDL_Texture& texture, colour tint, double alpha, bool blended) {
+  SDL_SetTextureColorMod(&texture, tint.red, tint.green, tint.blue);
+  SDL_SetTextureAlphaMod(&texture, alpha_byte(alpha));
+  SDL_SetTextureBlendMode(&texture, blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+}
+
+void set_brush(SDL_Renderer* device, colour paint, double alpha) {
+  const Uint8 strength = alpha_byte(alpha);
+  SDL_SetRenderDrawColor(device, paint.red, paint.green, paint.blue, strength);
+  SDL_SetRenderDrawBlendMode(device, strength < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+}
+
+SDL_RendererFlip flip_of(const draw_cutout& command) {
+  return static_cast<SDL_RendererFlip>((command.xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) |
+                                       (command.yscale < 0 ? SDL_FLIP_VERTICAL : 0));
+}
+
+// One axis of a stretched picture, less the pixels that fall outside the target: scaling in
+// software would make them all, however many there are.
+struct stretched_span {
+  stretched_span(double start, double scale, int length, int target_length) {
+    const double a = std::clamp<double>(-start / scale, 0, length);
+    const double b = std::clamp<double>((target_length - start) / scale, 0, length);
+    from = round_down(std::min(a, b));
+    from_length = round_up(std::max(a, b)) - from;
+
+    const int first_edge = snapped(start + from * scale);
+    const int last_edge = snapped(start + (from + from_length) * scale);
+    to = std::min(first_edge, last_edge);
+    to_length = std::abs(last_edge - first_edge);
+  }
+
+  int from;
+  int from_length;
+  int to;
+  int to_length;
+};
+
+}  // namespace
+
+painter::painter(SDL_Renderer& device, paint_area area)
+    : device_(&device),
+      area_(area),
+      bounds_{0, 0, area.part.w, area.part.h},
+      columns_((bounds_.w + cell_size - 1) / cell_size),
+      rows_((bounds_.h + cell_size - 1) / cell_size) {}
+
+void painter::paint(std::span<const draw_command> commands, std::span<const picture_source> sources,
+                    std::optional<colour> background) {
+  cut_up(commands, sources);
+  if (background) fill_uncovered(*background);
+
+  SDL_RenderSetClipRect(device_, clip_ ? &*clip_ : nullptr);
+  for (std::size_t i = 0; i < commands.size(); ++i) {
+    const auto* picture = std::get_if<draw_cutout>(&commands[i]);
+    if (picture != nullptr && lies_pixel_for_pixel(*picture)) {
+      if (sources[i].texture != nullptr) draw_pieces(i, *picture, *sources[i].texture);
+    } else {
+      std::visit([&](const auto& command) { draw(command, sources[i]); }, commands[i]);
+    }
+  }
+  SDL_RenderSetClipRect(device_, nullptr);
+}
+
+void painter::ripple(SDL_Texture& frame, const draw_wave& wave) {
+  const auto shift_at = [&](int y) {
+    if (wave.wavelength == 0) return 0;
+    const double turns = (y + area_.part.y) / (wave.wavelength * area_.scale) + wave.phase;
+    return snapped(wave.amplitude * area_.scale * std::sin(2 * std::numbers::pi * turns));
+  };
+
+  set_look(frame, colours::white, 1, false);
+  for (int top = 0, bottom = 0; top < bounds_.h; top = bottom) {
+    const int shift = shift_at(top);
+    while (bottom < bounds_.h && shift_at(bottom) == shift) ++bottom;
+
+    const SDL_Rect strip{0, top, bounds_.w, bottom - top};
+    const SDL_Rect moved{shift, top, strip.w, strip.h};
+    SDL_RenderCopy(device_, &frame, &strip, &moved);
+
+    // The end that the strip has left keeps what it showed.
+    const SDL_Rect bared{shift > 0 ? 0 : strip.w + shift, top, std::abs(shift), strip.h};
+    if (shift != 0) SDL_RenderCopy(device_, &frame, &bared, &bared);
+  }
+}
+
+// --- Finding what need not be painted ---
+
+void painter::cut_up(std::span<const draw_command> commands,
+                     std::span<const picture_source> sources) {
+  covered_.assign(static_cast<std::size_t>(columns_) * rows_, 0);
+  pieces_.clear();
+
+  // What may be clipped cannot be trusted to hide anything.
+  const auto is_clip = [](const draw_command& c) { return std::holds_alternative<draw_clip>(c); };
+  const std::size_t unclipped =
+      clip_ ? 0 : std::ranges::find_if(commands, is_clip) - commands.begin();
+
+  for (std::size_t i = commands.size(); i-- > 0;) {
+    const auto* picture = std::get_if<draw_cutout>(&commands[i]);
+    if (picture != nullptr && sources[i].texture != nullptr && lies_pixel_for_pixel(*picture)) {
+      cut_up(i, *picture, sources[i], i < unclipped);
+    }
+  }
+}
+
+void painter::cut_up(std::size_t index, const draw_cutout& command, const picture_source& source,
+                     bool may_hide) {
+  const point corner = on_target(command.pivot + command.offset);
+  const SDL_Rect whole{snapped(corner.x), snapped(corner.y), source.area.w, source.area.h};
+  const SDL_Rect seen = overlap_of(whole, bounds_);
+  if (is_empty(seen)) return;
+
+  const auto opacity_at = [&](const SDL_Rect& to) {
+    if (source.opacities == nullptr) return opacity::translucent;
+    const opacity found = source.opacities->of({to.x - whole.x, to.y - whole.y, to.w, to.h});
+    return found == opacity::opaque && command.alpha < 1 ? opacity::translucent : found;
+  };
+  const auto add = [&](const SDL_Rect& to, bool opaque) {
+    const SDL_Rect from{source.area.x + to.x - whole.x, source.area.y + to.y - whole.y, to.w, to.h};
+    pieces_.push_back({index, from, to, opaque});
+  };
+
+  if (const int small = 2 * cell_size * area_.scale; whole.w <= small && whole.h <= small) {
+    add(seen, opacity_at(seen) == opacity::opaque);
+    return;
+  }
+
+  for (int row = seen.y / cell_size; row * cell_size < seen.y + seen.h; ++row) {
+    opacity before = opacity::empty;
+    for (int column = seen.x / cell_size; column * cell_size < seen.x + seen.w; ++column) {
+      const SDL_Rect cell = cell_at(column, row);
+      const SDL_Rect to = overlap_of(cell, seen);
+      std::uint8_t& covered = covered_[row * columns_ + column];
+      const opacity here = covered != 0 ? opacity::empty : opacity_at(to);
+
+      if (here != opacity::empty && here == before) {
+        pieces_.back().from.w += to.w;
+        pieces_.back().to.w += to.w;
+      } else if (here != opacity::empty) {
+        add(to, here == opacity::opaque);
+      }
+      if (may_hide && here == opacity::opaque && to.w == cell.w && to.h == cell.h) covered = 1;
+      before = here;
+    }
+  }
+}
+
+void painter::fill_uncovered(colour background) {
+  set_brush(device_, background, 1);
+  for (int row = 0; row < rows_; ++row) {
+    const auto cells = std::span(covered_).subspan(static_cast<std::size_t>(row) * columns_);
+    for (int first = 0, end = 0; first < columns_; first = ++end) {
+      while (end < columns_ && cells[end] == 0) ++end;
+      const SDL_Rect run = overlap_of(
+          {first * cell_size, row * cell_size, (end - first) * cell_size, cell_size}, bounds_);
+      if (!is_empty(run)) SDL_RenderFillRect(device_, &run);
+    }
+  }
+}
+
+SDL_Rect painter::cell_at(int column, int row) const {
+  return overlap_of({column * cell_size, row * cell_size, cell_size, cell_size}, bounds_);
+}
+
+// --- Painting ---
+
+void painter::draw_pieces(std::size_t index, const draw_cutout& command, SDL_Texture& texture) {
+  const auto others = std::find_if(pieces_.rbegin(), pieces_.rend(),
+                                   [&](const piece& each) { return each.command != index; });
+  const std::span own(others.base(), pieces_.end());
+  if (own.empty()) return;
+
+  // Each change of blending costs the device something, so like goes with like.
+  for (const bool opaque : {true, false}) {
+    set_look(texture, command.tint, command.alpha, !opaque);
+    for (const piece& each : own) {
+      if (each.opaque == opaque) SDL_RenderCopy(device_, &texture, &each.from, &each.to);
+    }
+  }
+  pieces_.resize(pieces_.size() - own.size());
+}
+
+void painter::draw(const draw_cutout& command, const picture_source& source) {
+  if (source.texture == nullptr) return;
+  set_look(*source.texture, command.tint, command.alpha, true);
+  if (command.angle == 0) {
+    draw_stretched(command, source);
+  } else {
+    draw_turned(command, source);
+  }
+}
+
+void painter::draw_stretched(const draw_cutout& command, const picture_source& source) {
+  const point offset{command.offset.x * command.xscale, command.offset.y * command.yscale};
+  const point start = on_target(command.pivot + offset);
+  const stretched_span across(start.x, command.xscale, source.area.w, bounds_.w);
+  const stretched_span down(start.y, command.yscale, source.area.h, bounds_.h);
+
+  const SDL_Rect from{source.area.x + across.from, source.area.y + down.from, across.from_length,
+                      down.from_length};
+  const SDL_Rect to{across.to, down.to, across.to_length, down.to_length};
+  if (is_empty(to)) return;
+  SDL_RenderCopyEx(device_, source.texture, &from, &to, 0, nullptr, flip_of(command));
+}
+
+void painter::draw_turned(const draw_cutout& command, const picture_source& source) {
+  const point pivot = on_target(command.pivot);
+  const point start = command.offset * area_.scale;
+  const point end = start + point{1.0 * source.area.w, 1.0 * source.area.h};
+  const SDL_Point centre{-snapped(std::min(start.x * command.xscale, end.x * command.xscale)),
+                         -snapped(std::min(start.y * command.yscale, end.y * command.yscale))};
+  const SDL_Rect to{snapped(pivot.x) - centre.x, snapped(pivot.y) - centre.y,
+                    snapped(source.area.w * std::abs(command.xscale)),
+                    snapped(source.area.h * std::abs(command.yscale))};
+  if (is_empty(to)) return;
+  SDL_RenderCopyEx(device_, source.texture, &source.area, &to, -command.angle, &centre,
+                   flip_of(command));
+}
+
+void painter::draw(const draw_snapshot& command, const picture_source& source) {
+  const SDL_Rect to = on_target(command.area);
+  if (source.texture == nullptr || is_empty(to)) return;
+  set_look(*source.texture, colours::white, command.alpha, command.alpha < 1);
+  SDL_RenderCopy(device_, source.texture, &source.area, &to);
+}
+
+void painter::draw(const draw_rectangle& command, const picture_source&) {
+  const SDL_Rect to = overlap_of(on_target(command.area), bounds_);
+  if (is_empty(to) || command.alpha <= 0) return;
+  set_brush(device_, command.fill, command.alpha);
+  SDL_RenderFillRect(device_, &to);
+}
+
+void painter::draw(const draw_line& command, const picture_source&) {
+  const point from = on_target(command.from);
+  const point to = on_target(command.to);
+  const double length = length_of(to - from);
+  if (length == 0) return;
+
+  const point side =
+      point{from.y - to.y, to.x - from.x} * (command.width * area_.scale / 2 / length);
+  const SDL_Color paint{command.stroke.red, command.stroke.green, command.stroke.blue,
+                        alpha_byte(command.alpha)};
+  const auto vertex = [&](point at) {
+    return SDL_Vertex{{static_cast<float>(at.x), static_cast<float>(at.y)}, paint, {}};
+  };
+  const std::array corners{vertex(from + side), vertex(to + side), vertex(to - side),
+                           vertex(from - side)};
+  static constexpr std::array triangles{0, 1, 2, 0, 2, 3};
+
+  set_brush(device_, command.stroke, command.alpha);
+  SDL_RenderGeometry(device_, nullptr, corners.data(), corners.size(), triangles.data(),
+                     triangles.size());
+}
+
+void painter::draw(const draw_clip& command, const picture_source&) {
+  clip_.reset();
+  if (command.area.width > 0 && command.area.height > 0) {
+    // To SDL an empty rectangle means no limit, so "nothing" is a pixel outside the target.
+    const SDL_Rect area = on_target(command.area);
+    clip_ = is_empty(area) ? SDL_Rect{-1, -1, 1, 1} : area;
+  }
+  SDL_RenderSetClipRect(device_, clip_ ? &*clip_ : nullptr);
+}
+
+point painter::on_target(point at) const {
+  return {at.x * area_.scale - area_.part.x, at.y * area_.scale - area_.part.y};
+}
+
+// Edges are snapped, not sizes, so that areas which touch leave no seam.
+SDL_Rect painter::on_target(rect area) const {
+  const point first = on_target(area.corner());
+  const point last = on_target(point{area.right(), area.bottom()});
+  const int x = snapped(first.x);
+  const int y = snapped(first.y);
+  return {x, y, snapped(last.x) - x, snapped(last.y) - y};
+}
+
+}  // namespace quorbel

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/room.h"
+#include "platform/scripted/input_script.h"
+
+namespace quorbel::rig {
+
+// The baked content that belongs to this build.
+struct content {
+  content();
+
+  // The names of the stages that have a file of their own.
+  std::vector<std::string> stage_names() const;
+
+  std::string folder;
+  std::shared_ptr<const room_source> rooms;
+};
+
+// The route beside the room's file, if there is one.
+std::optional<input_script> route_of(const room_plan& room);
+
+}  // namespace quorbel::rig
