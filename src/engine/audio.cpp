@@ -13,15 +13,15 @@ constexpr int for_ever = -1;
 
 }  // namespace
 
-void audio_state::play(sound_id sound, sound_output output) {
+void audio_state::play(sound_id sound, sound_output output, std::uint32_t listeners) {
   voices_.push_back({sound, std::max(1, info_of(sound).frames), false});
-  commands_.push_back({action::play, sound, gain(sound), output});
+  commands_.push_back({action::play, sound, heard(gain(sound)), output, listeners});
 }
 
 void audio_state::loop(sound_id sound) {
   info_of(sound);  // a missing sound is an error here, where the caller is known
   voices_.push_back({sound, for_ever, false});
-  commands_.push_back({action::loop, sound, gain(sound)});
+  commands_.push_back({action::loop, sound, heard(gain(sound))});
 }
 
 void audio_state::stop(sound_id sound) {
@@ -59,7 +59,7 @@ void audio_state::set_gain(sound_id sound, double gain, int fade_frames) {
     fading_ = true;
   } else if (found->gain != found->target) {
     found->gain = found->target;
-    commands_.push_back({action::set_gain, sound, found->gain});
+    commands_.push_back({action::set_gain, sound, heard(found->gain)});
   }
 }
 
@@ -68,6 +68,13 @@ double audio_state::gain(sound_id sound) const {
     if (l.sound == sound) return l.gain;
   }
   return 1;
+}
+
+void audio_state::set_muted(bool muted) {
+  muted_ = muted;
+  for (const voice& v : voices_) {
+    commands_.push_back({action::set_gain, v.sound, heard(gain(v.sound))});
+  }
 }
 
 void audio_state::begin_frame() {
@@ -83,7 +90,7 @@ void audio_state::begin_frame() {
     if (l.fade_frames <= 0) continue;
     l.gain = l.fade_frames == 1 ? l.target : l.gain + (l.target - l.gain) / l.fade_frames;
     if (--l.fade_frames > 0) fading_ = true;
-    commands_.push_back({action::set_gain, l.sound, l.gain});
+    commands_.push_back({action::set_gain, l.sound, heard(l.gain)});
   }
 }
 

@@ -17,13 +17,14 @@ struct sound_command {
   sound_id sound;
   double gain = 1;  // for play, loop and set_gain: the asset's gain now, 0 or more
   sound_output output = sound_output::main;
+  std::uint32_t listeners = 0;  // for a pad's outputs: the mask by which the device knows the pad
 };
 
 // The world's side of sound: what is playing, by its own count of frames, and what a mixer should
 // do about the last frame. It never touches a device.
 class audio_state {
  public:
-  void play(sound_id sound, sound_output output = sound_output::main);
+  void play(sound_id sound, sound_output output = sound_output::main, std::uint32_t listeners = 0);
   void loop(sound_id sound);
   void stop(sound_id sound);
   void stop_all();
@@ -34,6 +35,10 @@ class audio_state {
   // A gain belongs to the asset: it holds for copies that play now and for later ones.
   void set_gain(sound_id sound, double gain, int fade_frames = 0);
   double gain(sound_id sound) const;
+
+  // While muted, sounds run on unheard and keep their gains.
+  void set_muted(bool muted);
+  bool muted() const { return muted_; }
 
   // What was asked for in the last frame, and since.
   const std::vector<sound_command>& commands() const { return commands_; }
@@ -53,10 +58,13 @@ class audio_state {
     int fade_frames;
   };
 
+  double heard(double gain) const { return muted_ ? 0 : gain; }
+
   std::vector<voice> voices_;
   std::vector<level> levels_;
   std::vector<sound_command> commands_;
   bool fading_ = false;
+  bool muted_ = false;
 };
 
 }  // namespace quorbel

@@ -121,6 +121,8 @@ void canvas::wave(double amplitude, double wavelength, double phase) {
   list_->commands.emplace_back(draw_wave{amplitude, wavelength, phase});
 }
 
+void canvas::smooth_frame() { list_->smoothed = true; }
+
 void canvas::clip(rect area) { list_->commands.emplace_back(draw_clip{in_view(area)}); }
 
 void canvas::unclip() { list_->commands.emplace_back(draw_clip{}); }

@@ -60,6 +60,9 @@ class canvas {
   // Ripples all that is drawn so far; `phase` is in turns.
   void wave(double amplitude, double wavelength, double phase);
 
+  // Asks for the finished frame to be filtered as it is scaled to the display.
+  void smooth_frame();
+
   void clip(rect area);
   void unclip();
 

@@ -70,6 +70,7 @@ struct draw_list {
   int width = 0;
   int height = 0;
   colour background = colours::black;
+  bool smoothed = false;  // a display that can choose should filter this frame when it scales it
   std::vector<draw_command> commands;
 };
 

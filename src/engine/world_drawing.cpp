@@ -98,6 +98,7 @@ void paint_room(const world& w, const std::vector<layer>& layers, rect area, int
   list.width = round_nearest(area.width);
   list.height = round_nearest(area.height);
   list.background = w.room().background;
+  list.smoothed = false;
   list.commands.clear();
   // On whole pixels the ground stays sharp while the view glides.
   canvas c(list, {std::round(area.x), std::round(area.y), area.width, area.height});

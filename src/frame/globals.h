@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@ namespace quorbel {
 // One for each day of the year; the last is 29 February's. Tables by stage leave entry 0 unused.
 inline constexpr int stage_count = 366;
 
+inline constexpr int boss_count = 15;
 inline constexpr int costume_slots = 51;
 inline constexpr double no_time = 60000;  // hundredths: ten minutes
 
@@ -70,10 +72,11 @@ struct game_globals : saved_globals {
   bool mobile = false;
   bool tablet = false;
   bool ps5 = false;
+  bool interpolate = false;  // the finished frame is smoothed as it is scaled to the display
   int screen_width = 960;
   int screen_height = 540;
 
-  // The player's devices and accounts.
+  // The player's devices. His accounts are in frame/accounts.h.
   int playing_index = 0;
   bool keyboard_mode = true;
   bool mobile_controller = false;
@@ -101,6 +104,7 @@ struct game_globals : saved_globals {
   bool dialog_read = false;
   bool tomatilda_dialog_read = false;
   bool dolphin_dialog_read = false;
+  std::array<bool, boss_count + 1> boss_dialog_read{};  // by the boss's number
   int camera_boundary_number = 1;
   bool camera_peek = false;
   double camerax = 0;  // the view's corner, shake included, as the room's camera publishes it
@@ -109,6 +113,15 @@ struct game_globals : saved_globals {
   // Between the screens.
   bool come_from_settings = false;
   int dow = 0;  // the weekday on which the day's stage was started; 0 is Sunday
+
+  // Between the pages of the world map.
+  bool start_overworld_music = false;
+  bool map_enter_left = false;
+  bool map_enter_right = false;
+  bool overworld_entered_left = false;
+  bool overworld_entered_right = false;
+  bool wipe_in_left = false;
+  bool wipe_in_right = false;
 
   rect screen() const {
     return {camerax, cameray, static_cast<double>(screen_width),

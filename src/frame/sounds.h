@@ -13,4 +13,7 @@ void play_sound(world& w, sound_id effect);
 void loop_sound(world& w, sound_id effect);
 void play_sound_if_on_screen(world& w, const instance& source, sound_id effect);
 
+// Silences or restores all music and all ambience, at once, as the settings say.
+void apply_sound_settings(world& w);
+
 }  // namespace quorbel

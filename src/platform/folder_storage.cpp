@@ -32,8 +32,9 @@ class open_file {
 
 // Both of these describe the system call that has just failed.
 file_result failure(const std::string& path) {
-  const std::string reason = std::generic_category().message(errno);
-  return {file_status::failed, path + ": " + reason, {}};
+  const int code = errno;
+  const std::string reason = std::generic_category().message(code);
+  return {file_status::failed, path + ": " + reason, {}, code == ENOSPC || code == EDQUOT};
 }
 
 file_result absence_or_failure(const std::string& path) {

@@ -16,6 +16,7 @@ struct platform_link {
 
 void platform::run_frame(world& w, const input_state& held) {
   poll();
+  for (save_answer& ended : saves.take_answers()) answers.post(std::move(ended));
   for (answer& news : answers.take_all()) w.post(std::move(news));
   w.step(held);
 }

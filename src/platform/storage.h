@@ -13,6 +13,7 @@ struct [[nodiscard]] file_result {
   file_status status = file_status::done;
   std::string error;  // why not, for the log
   std::string bytes;  // of a file that was read
+  bool out_of_space = false;
 
   bool done() const { return status == file_status::done; }
   bool absent() const { return status == file_status::absent; }

@@ -1,6 +1,7 @@
 #include "stages/game.h"
 
 #include "engine/catalogue.h"
+#include "frame/days.h"
 #include "frame/globals.h"
 #include "platform/platform.h"
 #include "stages/room_catalogue.h"
@@ -14,7 +15,10 @@ constexpr int start_up_frames = 10;
 }  // namespace
 
 std::shared_ptr<const room_source> open_content(const std::string& folder) {
-  if (all_sprites().empty()) load_catalogue(folder);
+  if (all_sprites().empty()) {
+    load_catalogue(folder);
+    load_days(folder);
+  }
   return std::make_shared<room_catalogue>(folder);
 }
 

@@ -25,7 +25,9 @@ file_result memory_storage::write(std::string_view name, std::string_view bytes)
   const bool cut_short = full || coming == fate::interrupted;
   contents[std::string(name)] = cut_short ? bytes.substr(0, bytes.size() / 2) : bytes;
   unreadable.erase(std::string(name));
-  return cut_short ? failure(name, "cut short") : file_result{};
+  file_result result = cut_short ? failure(name, "cut short") : file_result{};
+  result.out_of_space = full;
+  return result;
 }
 
 file_result memory_storage::rename(std::string_view from, std::string_view to) {

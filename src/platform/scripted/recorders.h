@@ -26,6 +26,21 @@ struct recorded_log final : debug_log {
   std::vector<std::string> lines;
 };
 
+// A stand-in's diary: a line for each call that does something, as "name argument argument".
+struct recorded_calls {
+  template <class... Arguments>
+  void note(std::string line, const Arguments&... arguments) {
+    (line.append(" ").append(word(arguments)), ...);
+    calls.push_back(std::move(line));
+  }
+
+  std::vector<std::string> calls;
+
+ private:
+  static std::string word(std::string_view text) { return std::string(text); }
+  static std::string word(long long number) { return std::to_string(number); }
+};
+
 struct recorded_motors final : pad_motors {
   struct setting {
     int pad = 0;

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string_view>
+
+// Ids and passwords that a release is given when it is configured: see CMakeLists.txt. They are
+// empty by default, and are never written to the log.
+namespace quorbel::build_settings {
+
+extern const std::string_view game_server_title_id;
+extern const std::string_view game_server_password;
+
+// The games service's own ids, with commas between, in the order of `achievement`.
+extern const std::string_view android_achievement_ids;
+
+}  // namespace quorbel::build_settings
