@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/object.h"
+#include "stage/decor.h"
 
 // Things that show a moment and then remove themselves. Any sound, shake or rumble that goes with
 // the moment is their creator's business. Puffs are in stage/puff.h.
@@ -8,20 +8,20 @@
 namespace quorbel {
 
 // Wobbles upward, faster and faster, until it has left the view.
-struct rising_bubble : object<rising_bubble> {
+struct rising_bubble : object<rising_bubble, decor> {
   static void describe(kind<rising_bubble>& k);
   void create(world& w) override;
   void step(world& w) override;
 };
 
 // Covers the view and fades.
-struct white_flash : object<white_flash> {
+struct white_flash : object<white_flash, decor> {
   void step(world& w) override;
   void draw(const world& w, canvas& c) const override;
 };
 
 // Floats up from where it is made, for a short while.
-struct floating_sign : object<floating_sign> {
+struct floating_sign : object<floating_sign, decor> {
   void on_timer(world& w, timer_id timer) override;
 
  protected:
@@ -39,7 +39,7 @@ struct floating_heart : object<floating_heart, floating_sign> {
 };
 
 // A ball of fire that plays once and ends in smoke.
-struct explosion_orb : object<explosion_orb> {
+struct explosion_orb : object<explosion_orb, decor> {
   static void describe(kind<explosion_orb>& k);
   void step(world& w) override;
 };

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/easing.h"
-#include "engine/object.h"
 #include "frame/layers.h"
+#include "stage/decor.h"
 
 namespace quorbel {
 
 // Plays its animation once and is gone.
-struct puff : object<puff> {
+struct puff : object<puff, decor> {
   static constexpr double half_size = 8;
 
   static void describe(kind<puff>& k);
