@@ -1,9 +1,11 @@
 // rig map: a whole room as it starts, between rulers that count tiles.
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
 #include "engine/object_type.h"
+#include "frame/layers.h"
 #include "platform/desktop/offscreen.h"
 #include "platform/scripted/scripted_platform.h"
 #include "rig/commands.h"
@@ -23,6 +25,21 @@ constexpr colour faint_ink = rgb(0x8d88a0);
 constexpr colour path_ink = rgb(0x4de3ff);
 constexpr colour route_ink = rgb(0xff4d9a);
 constexpr colour waypoint_ink = rgb(0xffe14d);
+
+// Layers that follow the camera are only as high as the view, so they are enlarged to fill the
+// room.
+snapshot picture_of_room(world w, rect area) {
+  const bool follows_camera =
+      std::ranges::any_of(w.backdrops, [](const backdrop& each) { return each.follow.y != 0; });
+  if (!follows_camera || area.height <= w.view.height) return w.take_snapshot(area);
+
+  const rect far_view{0, 0, area.width * w.view.height / area.height, w.view.height};
+  const draw_snapshot scenery{w.take_snapshot(far_view, layers::props + 1), area};
+  w.backdrops.clear();
+  auto whole = std::make_shared<draw_list>(*w.take_snapshot(area));
+  whole->commands.insert(whole->commands.begin(), scenery);
+  return whole;
+}
 
 void draw_rulers(canvas& c, double width, double height) {
   const auto centred_label = [&](int number, point at) {
@@ -90,7 +107,7 @@ int map(arguments& words) {
   draw_list page{room.width + 2 * margin, room.height + 2 * margin, paper, {}};
   canvas c(page, {-margin, -margin, 1.0 * page.width, 1.0 * page.height});
 
-  c.picture(w.take_snapshot(area), {});
+  c.picture(picture_of_room(w, area), {});
   draw_rulers(c, area.width, area.height);
   for (const std::vector<point>& points : mover_paths(w)) track(c, points, path_ink);
   for (const point waypoint : room.waypoints) dot(c, waypoint, 10, waypoint_ink);
