@@ -1,0 +1,107 @@
+#include "mechanics/balloon.h"
+
+#include "engine/world.h"
+#include "frame/sounds.h"
+#include "mechanics/hover.h"
+#include "mechanics/periodic_spawner.h"
+#include "mechanics/rotator_rider.h"
+#include "stage/hero_body.h"
+
+namespace quorbel {
+
+void balloons::describe(kind<balloons>& k) { k.contact(&balloons::touch); }
+
+void balloons::touch(world& w, hero_body& hero) {
+  if (hero.dead || hero.exiting || !bouncy()) return;
+  hero.vspeed = -power().speed_for(hero);
+  if (!begin_pop()) return;
+  power().begin(w, hero);
+  play_sound(w, "snd_balloon_pop"_sound);
+}
+
+QUORBEL_OBJECT(balloons);
+
+// These go on moving unseen once they have popped, and grow back wherever they have got to.
+struct regrowing_balloons : object<regrowing_balloons, balloons> {
+  static constexpr double hidden_frames = 126;
+
+  static void describe(kind<regrowing_balloons>& k) { k.sprite(round_looks.formed); }
+
+  void create(world& w) override {
+    balloons::create(w);
+    start_formed(round_looks);
+  }
+
+  void after_pop(world& /*w*/) override {
+    visible = false;
+    // One more, because the pop's timer is the lower and this one is counted in the same pass.
+    timers.set(regrow_timer, hidden_frames + 1);
+  }
+
+  void on_timer(world& w, timer_id timer) override {
+    balloons::on_timer(w, timer);
+    if (timer != regrow_timer) return;
+    visible = true;
+    springing = false;
+    start_forming(round_looks);
+  }
+};
+QUORBEL_OBJECT(regrowing_balloons);
+
+struct balloon : object<balloon, regrowing_balloons> {
+  static void describe(kind<balloon>& k) { remote_settings(k); }
+
+  void create(world& w) override {
+    regrowing_balloons::create(w);
+    placed_y = y;
+  }
+
+  void step(world& w) override {
+    regrowing_balloons::step(w);
+    if (path_string.empty()) y = placed_y + bob.advance();
+  }
+
+  hover bob{24, 30};
+  double placed_y = 0;
+};
+QUORBEL_OBJECT(balloon);
+
+struct rotator_balloon : object<rotator_balloon, regrowing_balloons>, rotator_rider {
+  void create(world& /*w*/) override { start_formed(round_looks); }  // it never follows a path
+
+  void step(world& w) override {
+    regrowing_balloons::step(w);
+    ride(*this);
+  }
+};
+QUORBEL_OBJECT(rotator_balloon);
+
+void boss8_heart::describe(kind<boss8_heart>& k) { k.sprite(heart_looks.formed); }
+
+void boss8_heart::create(world& w) {
+  balloons::create(w);
+  start_forming(heart_looks);
+}
+
+void boss8_heart::step(world& w) {
+  balloons::step(w);
+  if (meets_wall(w) || meets_ceiling(w)) begin_pop();
+}
+
+QUORBEL_OBJECT(boss8_heart);
+
+struct balloon_generator : periodic_spawner<balloon_generator> {
+  static constexpr double rise_speed = units(6);
+
+  static void describe(kind<balloon_generator>& k) {
+    k.sprite("spr_balloon_generator"_sprite).sits(anchor::floor);
+    spawner_settings(k);
+  }
+
+  balloon_generator() { frequency = 6; }
+
+  void spawn(world& w) override { w.create<boss8_heart>(position(), depth).vspeed = -rise_speed; }
+};
+QUORBEL_OBJECT(balloon_generator);
+
+}  // namespace quorbel
