@@ -21,7 +21,8 @@ void path_mover::begin_path(const world& w, instance& self, const path_style& st
   style_ = style;
   move_speed *= hard_factor(w, style.hard_factor);
   delay += style.start_lag;
-  if (has_route() && !touch_to_start && !rc) self.timers.set(path_step_timer, seconds(delay));
+  const bool unprompted = style.eager ? !path_string.empty() : has_route() && !touch_to_start;
+  if (unprompted && !rc) self.timers.set(path_step_timer, seconds(delay));
 }
 
 void path_mover::start_path(instance& self) {

@@ -16,6 +16,7 @@ struct path_style {
   double start_lag = 0.1;     // seconds, added to `delay`
   ending end = ending::loop;
   bool thud_rumbles = false;
+  bool eager = false;  // any route starts, whatever `touch_to_start` and `move_speed` say
 };
 
 // Moves an object along its `path_string`, a tween for each step. Types take it on through
