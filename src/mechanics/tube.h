@@ -46,6 +46,8 @@ struct tube : object<tube> {
 // Marks the place just outside an open end, where the hero comes out.
 struct tube_exit : object<tube_exit> {
   static void describe(kind<tube_exit>& k);
+
+  tube_exit() { visible = false; }
 };
 
 }  // namespace quorbel
