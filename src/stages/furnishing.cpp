@@ -1,7 +1,9 @@
 #include "stages/furnishing.h"
 
 #include "engine/catalogue.h"
+#include "engine/placement.h"
 #include "frame/theme.h"
+#include "stage/stage_logic.h"
 
 namespace quorbel {
 namespace {
@@ -34,11 +36,22 @@ void add_scenery(room_plan& plan, const stage_look& look, const room_dialect& di
   }
 }
 
+// The controller goes before everything else, which may ask for the theme as it is made.
+void add_controllers(room_plan& plan, const stage_look& look, const room_dialect& dialect) {
+  std::unique_ptr<instance> controller = read_blueprint("stage_logic", {}, dialect).at({});
+  as<stage_logic>(controller.get())->pq_stage_type = look.type;
+  as<stage_logic>(controller.get())->alt_pal = look.alt_pal;
+  plan.placed.insert(plan.placed.begin(), std::move(controller));
+  plan.placed.push_back(read_blueprint("transitions", {}, dialect).at({}));
+}
+
 }  // namespace
 
 void furnish(room_plan& plan, const statement& line, const room_dialect& dialect,
              const std::string& content_folder) {
-  add_scenery(plan, read_look(line), dialect, content_folder);
+  const stage_look look = read_look(line);
+  add_scenery(plan, look, dialect, content_folder);
+  if (line.keyword == "stage") add_controllers(plan, look, dialect);
 }
 
 }  // namespace quorbel
