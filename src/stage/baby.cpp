@@ -6,6 +6,8 @@
 
 #include "engine/catalogue.h"
 #include "engine/kind.h"
+#include "frame/achievements.h"
+#include "frame/days.h"
 #include "frame/globals.h"
 #include "frame/stage_number.h"
 #include "stage/hero_body.h"
@@ -22,8 +24,26 @@ struct special_day {
 };
 
 // The children who dress for these days are a tile taller.
-constexpr std::array<special_day, 10> special_days{{{1, 22}, {14, 23}, {91, 18}, {107, 19},
-    {139, 14}, {304, 21}, {358, 20}, {359, 20}, {365, 22}, {366, 24}}};
+constexpr std::array<special_day, 10> special_days{{{1, 22},
+                                                    {14, 23},
+                                                    {91, 18},
+                                                    {107, 19},
+                                                    {139, 14},
+                                                    {304, 21},
+                                                    {358, 20},
+                                                    {359, 20},
+                                                    {365, 22},
+                                                    {366, 24}}};
+
+void report_achievements(world& w) {
+  switch (stage_number(w)) {
+    case 6: return unlock_trophy(w, trophy::level6);
+    case 8: return unlock_trophy(w, trophy::level8);
+    case 18: unlock_trophy(w, trophy::level18); return unlock_store_achievement(w, "ACH_POSSUM");
+    case 19: return unlock_trophy(w, trophy::level19);
+    default: return;
+  }
+}
 
 }  // namespace
 
@@ -47,8 +67,8 @@ void baby::create(world& w) {
 
 void baby::show(pose next) {
   constexpr std::array suffixes{"", "_jump", "_crouch"};
-  sprite = sprite_named("spr_baby" + std::to_string(baby_type_number) + (left ? "_left" : "_right") +
-                        suffixes.at(static_cast<std::size_t>(next)));
+  sprite = sprite_named("spr_baby" + std::to_string(baby_type_number) +
+                        (left ? "_left" : "_right") + suffixes.at(static_cast<std::size_t>(next)));
 }
 
 // A conversation is heard once for each time the stage is chosen, however often it is restarted.
@@ -59,14 +79,14 @@ void baby::on_timer(world& w, timer_id /*timer*/) {
   g.dialog_read = true;
 
   conversation talk{dialog_text, "baby" + std::to_string(baby_type_number), g.character};
-  //DAYTEXT
+  if (const int stage = stage_number(w)) talk.dialog_text = day_of(stage).dialog;
   if (baby_type_number == possum_child) std::swap(talk.character_1, talk.character_2);
   open_dialog(w, std::move(talk), this);
 }
 
 void baby::dialog_closed(world& w) {
   for (hero_body& hero : w.all<hero_body>()) hero.finish_stage(w);
-  //ACH
+  report_achievements(w);
 }
 
 QUORBEL_OBJECT(baby);

@@ -4,6 +4,7 @@
 #include "engine/text.h"
 #include "frame/globals.h"
 #include "frame/layers.h"
+#include "frame/prompts.h"
 #include "frame/rumble.h"
 #include "stage/conversation.h"
 #include "stage/hero_body.h"
@@ -50,11 +51,6 @@ class dialog_box : public object<dialog_box, speech> {
   static constexpr point shadow_offset{2, 2};
   static constexpr point arrow_offset{-32, -24};
   static constexpr int arrow_blink_frames = 24;
-
-  static pad_button confirm_button(const world& w) {
-    const bool swapped = globals(w).console_mode == platform_family::nintendo_switch;
-    return swapped ? pad_button::face2 : pad_button::face1;
-  }
 
   static bool confirm_pressed(const world& w) {
     return w.input.pressed(key::space) ||

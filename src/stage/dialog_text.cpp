@@ -21,7 +21,8 @@ std::string_view first_characters(std::string_view text, int count) {
 int dialog_margin(double view_width) { return round_nearest(view_width * margin_share / 2) * 2; }
 
 int dialog_line_limit(double view_width) {
-  return round_down((view_width - portrait_width - 2 * dialog_margin(view_width)) / character_width);
+  return round_down((view_width - portrait_width - 2 * dialog_margin(view_width)) /
+                    character_width);
 }
 
 std::vector<std::string> break_lines(std::string_view paragraph, int limit) {

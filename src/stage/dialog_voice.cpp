@@ -71,8 +71,8 @@ void dialog_voice::sing(world& w, const speaker& who, char vowel) {
     high = low_vowels_ == low_vowels_in_a_row;
     low_vowels_ = high ? 0 : low_vowels_ + 1;
   }
-  play_sound(w, sound_named("snd_" + std::string(who.voice) + "_voice_" + vowel +
-                            (high ? "_high" : "")));
+  play_sound(
+      w, sound_named("snd_" + std::string(who.voice) + "_voice_" + vowel + (high ? "_high" : "")));
 }
 
 void dialog_voice::speak_as_possum(world& w) {

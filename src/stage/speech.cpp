@@ -54,7 +54,8 @@ void speech::speak(world& w, bool may_type) {
 rect speech::box_area(const world& w, bool top) {
   const rect view = globals(w).screen();
   const double inset = dialog_margin(view.width) / 2.0;
-  return {inset, top ? inset : view.height - box_height - inset, view.width - 2 * inset, box_height};
+  return {inset, top ? inset : view.height - box_height - inset, view.width - 2 * inset,
+          box_height};
 }
 
 void speech::draw_lines(canvas& c, font_id font, point corner, colour ink) const {

@@ -5,8 +5,10 @@
 
 #include "engine/catalogue.h"
 #include "engine/kind.h"
+#include "frame/achievements.h"
 #include "frame/globals.h"
 #include "frame/layers.h"
+#include "frame/saving.h"
 #include "frame/stage_number.h"
 #include "stage/black_overlay.h"
 #include "stage/stage_clock.h"
@@ -47,7 +49,7 @@ void stage_logic::create(world& w) {
 
   w.audio.stop_all();
   w.audio.loop(stage_ambience(pq_stage_type, alt_pal));
-  //SAVE
+  save_game(w);
 
   if (g.mobile && find_object_type("pause_button") != nullptr) {
     w.create("pause_button", position(), pause_button_depth);
@@ -91,7 +93,6 @@ void stage_logic::hear_pause_request(world& w) const {
   const bool pressed =
       w.input.pressed(key::escape) || w.input.pressed(g.playing_index, pad_button::start);
   if (pressed && !g.stage_clear) g.game_paused = true;
-  //CONSTRAINED
 }
 
 // Anyone may ask for a pause by setting game_paused.
@@ -141,11 +142,12 @@ void stage_logic::record_stage_star(world& w) const {
   game_globals& g = globals(w);
   if (std::ranges::count(g.progress->stars_list, stage_number(w)) == 0) {
     g.progress.edit().stars_list.push_back(stage_number(w));
-    //SAVE1
+    save_game(w);
   }
   if (g.progress->stars_list.size() >= stars_for_possum_mode && !g.possum_mode_unlocked) {
     g.possum_mode_unlocked = true;
-    //SAVE2
+    unlock_trophy(w, trophy::possum_mode);
+    save_game(w);
   }
 }
 

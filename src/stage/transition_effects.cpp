@@ -83,7 +83,8 @@ void fill(canvas& c, const cell& each) {
 void opening_cells::end_step(world& w) {
   // The last cell to open is the one in the farthest corner.
   const rect view = globals(w).screen();
-  const cell farthest{{}, point{std::max(x, view.width - x), std::max(y, view.height - y)} + half_cell};
+  const cell farthest{{},
+                      point{std::max(x, view.width - x), std::max(y, view.height - y)} + half_cell};
   if (outward(opening_sprites, farthest, age).over()) w.remove(*this);
 }
 
@@ -123,7 +124,8 @@ void spinning_cells::draw(const world& /*w*/, canvas& c) const {
   each_cell(c.view(), position(), [&](const cell& each) {
     const showing now = shape_of(each);
     if (!now.started() || now.over()) return;
-    const double turned = eased(curve::cubic_in_out, std::min(1.0, 1.0 * now.elapsed / spin_frames));
+    const double turned =
+        eased(curve::cubic_in_out, std::min(1.0, 1.0 * now.elapsed / spin_frames));
     c.sprite(now.sprite, now.frame(), each.corner + half_cell, {.angle = 360 * turned});
   });
 }

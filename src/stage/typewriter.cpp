@@ -26,7 +26,8 @@ bool typewriter::page_full() const {
 
 char32_t typewriter::voiced_character() const {
   const int upper = character_count(line(0));
-  return typed_ <= upper ? character_at(line(0), typed_) : character_at(line(1), typed_ - upper - 1);
+  return typed_ <= upper ? character_at(line(0), typed_)
+                         : character_at(line(1), typed_ - upper - 1);
 }
 
 std::string typewriter::upper_text() const { return shown_part(line(0), typed_ + 1); }
