@@ -2,13 +2,13 @@
 #include "engine/world.h"
 #include "frame/layers.h"
 #include "hazards/tiled.h"
-#include "stage/families.h"
+#include "mechanics/crate_surroundings.h"
 #include "stage/themed.h"
 
 namespace quorbel {
 
 // A strip of the theme's deadly liquid, standing still. Strips stack into a pool.
-struct hurt_area : object<hurt_area, liquids> {
+struct hurt_area : object<hurt_area, still_liquids> {
   static constexpr int safe_depth = 10;  // the waves on the surface do no harm
 
   static void describe(kind<hurt_area>& k) {

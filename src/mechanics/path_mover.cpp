@@ -40,8 +40,13 @@ void path_mover::on_path_timer(world& w, instance& self, timer_id timer) {
   if (timer == path_end_timer) moving_ = false;
 }
 
+double path_mover::step_duration() const {
+  return move_speed * (path_string.empty() ? 1 : std::max(1, path_string[latest_step_].count));
+}
+
 void path_mover::take_step(world& w, instance& self) {
   moving_ = true;
+  latest_step_ = move_count_;
   const path_step& step = path_string[move_count_];
   const point heading = reverse ? step.heading * -1 : step.heading;
   if (step.moves()) {

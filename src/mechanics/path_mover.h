@@ -61,6 +61,9 @@ class path_mover {
   // It has begun, and has not finished a remote pass.
   bool moving() const { return moving_; }
 
+  // Seconds that the latest step takes, or the first if none has begun. A pause of 0 counts as 1.
+  double step_duration() const;
+
   path path_string;
   double move_speed = 0;  // seconds a tile
   double delay = 0;       // seconds
@@ -88,6 +91,7 @@ class path_mover {
   path_style style_;
   point last_heading_;
   int move_count_ = 0;
+  int latest_step_ = 0;
   bool moving_ = false;
 };
 
