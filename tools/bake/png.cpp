@@ -5,11 +5,16 @@
 #include <memory>
 #include <string_view>
 
+#include "bake/palette.h"
+
 namespace quorbel::bake {
 namespace {
 
-constexpr int compression_level = 2;  // flat colours pack well even so, and builds wait for this
+constexpr int compression_level = 5;  // flat colours pack well even so, and builds wait for this
+constexpr char filter_none = 0;
 constexpr char filter_up = 2;
+constexpr char type_indexed = 3;
+constexpr char type_rgba = 6;
 
 std::string big_endian(std::size_t number) {
   return {static_cast<char>(number >> 24), static_cast<char>(number >> 16),
@@ -50,13 +55,35 @@ std::string compressed(const std::string& bytes) {
   return packed;
 }
 
+std::string file_of(const image& source, char colour_type, const std::string& body) {
+  const std::string eight_bit = {8, colour_type, 0, 0, 0};
+  return "\x89PNG\r\n\x1a\n" +
+         chunk("IHDR", big_endian(source.width) + big_endian(source.height) + eight_bit) + body +
+         chunk("IEND", "");
+}
+
+std::string indexed_chunks(const indexed_image& source, std::size_t width) {
+  std::string colours;
+  std::string alphas;
+  for (const std::uint32_t colour : source.palette) {
+    colours += big_endian(colour).substr(1);
+    alphas += static_cast<char>(alpha_of(colour));
+  }
+  std::string rows;
+  for (std::size_t start = 0; start < source.pixels.size(); start += width) {
+    rows += filter_none;
+    rows.append(&source.pixels[start], &source.pixels[start] + width);
+  }
+  return chunk("PLTE", colours) + chunk("tRNS", alphas) + chunk("IDAT", compressed(rows));
+}
+
 }  // namespace
 
 std::string encode_png(const image& source) {
-  const std::string eight_bit_rgba = {8, 6, 0, 0, 0};
-  return "\x89PNG\r\n\x1a\n" +
-         chunk("IHDR", big_endian(source.width) + big_endian(source.height) + eight_bit_rgba) +
-         chunk("IDAT", compressed(filtered_rows(source))) + chunk("IEND", "");
+  if (const auto indexed = with_palette(source)) {
+    return file_of(source, type_indexed, indexed_chunks(*indexed, source.width));
+  }
+  return file_of(source, type_rgba, chunk("IDAT", compressed(filtered_rows(source))));
 }
 
 }  // namespace quorbel::bake

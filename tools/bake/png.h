@@ -6,7 +6,7 @@
 
 namespace quorbel::bake {
 
-// The bytes of an RGBA PNG file. The image's alpha has to be straight.
+// The bytes of a PNG file, with a palette where one serves. The image's alpha has to be straight.
 std::string encode_png(const image& source);
 
 }  // namespace quorbel::bake
