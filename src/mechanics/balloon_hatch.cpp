@@ -47,12 +47,17 @@ QUORBEL_OBJECT(hatch_balloon);
 
 void balloon_hatch::describe(kind<balloon_hatch>& k) {
   k.sprite(shut).sits(anchor::floor);
-  k.setting("button_number", &balloon_hatch::button_number, 0, 99);
+  channel_setting(k);
   k.setting("balloon_speed", &balloon_hatch::balloon_speed, -40, -1);
 }
 
 void balloon_hatch::step(world& /*w*/) {
   if (sprite == releasing && on_last_frame()) play(shut);
+}
+
+void balloon_hatch::draw(const world& /*w*/, canvas& c) const {
+  draw_self(c);
+  draw_channel_badge(c, button_number, centre());
 }
 
 void balloon_hatch::release_balloon(world& w) {

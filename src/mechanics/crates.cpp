@@ -5,6 +5,7 @@
 #include "engine/kind.h"
 #include "frame/globals.h"
 #include "frame/sounds.h"
+#include "mechanics/fake_crates.h"
 #include "stage/puff.h"
 #include "stage/stage_rules.h"
 
@@ -39,6 +40,7 @@ void crates::describe(kind<crates>& k) {
 void crates::create(world& w) {
   crate_body::create(w);
   lands_loosely_ = !fake() && today_has(w, quirk::loose_crate_landings);
+  if (has_spring) mount_springs(w);
   timers.set(dirt_timer, dirt_period);
   if (not_in_vantle_mode && globals(w).possum_mode) w.remove(*this);
 }
@@ -57,6 +59,17 @@ void crates::step(world& w) {
   if (boss14_barrel) sprite = "spr_boss14_barrel"_sprite;
   if (floater && !weightless_) float_on_water(w);
   if (no_push && !fake()) x = start_.x;
+}
+
+void crates::end_step(world& w) { spring_.follow(w, *this); }
+
+void crates::mount_springs(world& w) {
+  spring& mounted = spring_.mount(w, *this);
+  if (!floater) mounted.crate = *this;
+}
+
+void crates::bounce_off(world& w, big_spring& launcher) {
+  if (launcher.can_hit_big_boy) launcher.throw_up(w, *this, audible::anywhere);
 }
 
 void crates::touch_quicksand(world& w, quicksands& sand) {
@@ -105,7 +118,7 @@ void crate::describe(kind<crate>& k) { k.sprite("spr_crate"_sprite); }
 QUORBEL_OBJECT(crate);
 
 void big_crate::describe(kind<big_crate>& k) {
-  k.sprite("spr_big_crate"_sprite).contact(&big_crate::touch_liquid);
+  k.sprite("spr_big_crate"_sprite).contact(&big_crate::touch_liquid).contact(&big_crate::turn_fake);
 }
 
 void big_crate::touch_liquid(world& w, still_liquids& /*liquid*/) {
@@ -115,17 +128,22 @@ void big_crate::touch_liquid(world& w, still_liquids& /*liquid*/) {
   puff_splash(w, {centre().x - puff::half_size, bounds().bottom - puff::half_size}, splash_reach);
 }
 
+// Each big spring does this to one crate only.
+void big_crate::turn_fake(world& w, big_spring& launcher) {
+  if (launcher.fake_crate_create || removed()) return;
+  launcher.fake_crate_create = true;
+  w.create<big_fake_crate>(position(), depth);
+  w.remove(*this);
+}
+
 QUORBEL_OBJECT(big_crate);
 
-void huge_crate::describe(kind<huge_crate>& k) { k.sprite("spr_huge_crate"_sprite); }
+void huge_crate::describe(kind<huge_crate>& k) {
+  k.sprite("spr_huge_crate"_sprite).contact(&huge_crate::bounce_off);
+}
+
+void huge_crate::mount_springs(world& w) { spring_.mount_big(w, *this); }
+
 QUORBEL_OBJECT(huge_crate);
-
-QUORBEL_OBJECT(fake_crates);
-
-void big_fake_crate::describe(kind<big_fake_crate>& k) { k.sprite("spr_big_crate"_sprite); }
-QUORBEL_OBJECT(big_fake_crate);
-
-void huge_fake_crate::describe(kind<huge_fake_crate>& k) { k.sprite("spr_huge_fake_crate"_sprite); }
-QUORBEL_OBJECT(huge_fake_crate);
 
 }  // namespace quorbel

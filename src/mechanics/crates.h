@@ -2,6 +2,7 @@
 
 #include "mechanics/crate_body.h"
 #include "mechanics/crate_surroundings.h"
+#include "mechanics/spring.h"
 
 namespace quorbel {
 
@@ -13,6 +14,7 @@ struct crates : object<crates, crate_body> {
   void create(world& w) override;
   void on_timer(world& w, timer_id timer) override;
   void step(world& w) override;
+  void end_step(world& w) override;
 
   bool bears_hero() const override { return floater || no_push || (on_ground && !non_stick); }
 
@@ -27,6 +29,13 @@ struct crates : object<crates, crate_body> {
  protected:
   // A fake crate pays no heed to quicksand, crate stops, `no_push` or the day.
   virtual bool fake() const { return false; }
+
+  virtual void mount_springs(world& w);
+
+  // For the crates that are heavy enough to need a big spring.
+  void bounce_off(world& w, big_spring& launcher);
+
+  carried_spring spring_;
 
  private:
   enum : timer_id { dirt_timer };
@@ -51,29 +60,16 @@ struct big_crate : object<big_crate, crates> {
 
  private:
   void touch_liquid(world& w, still_liquids& liquid);
+  void turn_fake(world& w, big_spring& launcher);
 
   bool splashed_ = false;
 };
 
 struct huge_crate : object<huge_crate, crates> {
   static void describe(kind<huge_crate>& k);
-};
-
-// Crates for big springs to throw. The hero can stand on them even in the air.
-struct fake_crates : object<fake_crates, crates> {
-  bool bears_hero() const override { return true; }
 
  protected:
-  bool fake() const override { return true; }
-};
-
-// What a big crate becomes on a big spring. It always carries a spring.
-struct big_fake_crate : object<big_fake_crate, fake_crates> {
-  static void describe(kind<big_fake_crate>& k);
-};
-
-struct huge_fake_crate : object<huge_fake_crate, fake_crates> {
-  static void describe(kind<huge_fake_crate>& k);
+  void mount_springs(world& w) override;
 };
 
 }  // namespace quorbel

@@ -6,16 +6,13 @@
 #include "stage/effects.h"
 #include "stage/feedback.h"
 #include "stage/hero_body.h"
+#include "stage/hovering.h"
 #include "stage/puff.h"
 
 namespace quorbel {
 
 // The stage's star, which counts once the hero has carried it to the goal.
-struct collectable_star : object<collectable_star> {
-  static constexpr timer_id hover = 0;
-  static constexpr double hover_distance = 8;
-  static constexpr int hover_frames = 24;
-  static constexpr int hover_interval = 30;
+struct collectable_star : hovering<collectable_star> {
   static constexpr double burst_reach = 32;
 
   static void describe(kind<collectable_star>& k) {
@@ -26,14 +23,7 @@ struct collectable_star : object<collectable_star> {
     const game_globals& g = globals(w);
     const bool won_before = std::ranges::count(g.progress->stars_list, stage_number(w)) != 0;
     if (won_before && !g.timer_mode) return w.remove(*this);
-    timers.set(hover, 1);
-  }
-
-  void on_timer(world& w, timer_id /*timer*/) override {
-    w.tweens.move_by(*this, {0, up ? -hover_distance : hover_distance}, hover_frames,
-                     curve::quad_in_out);
-    up = !up;
-    timers.set(hover, hover_interval);
+    hovering::create(w);
   }
 
   void touch(world& w, hero_body& hero) {
@@ -45,8 +35,6 @@ struct collectable_star : object<collectable_star> {
     puff_burst(w, centre(), burst_reach, {"spr_puff_star"_sprite});
     w.remove(*this);
   }
-
-  bool up = false;  // the next move
 };
 
 QUORBEL_OBJECT(collectable_star);

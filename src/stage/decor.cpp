@@ -5,6 +5,7 @@
 #include "engine/kind.h"
 #include "frame/globals.h"
 #include "frame/layers.h"
+#include "stage/hovering.h"
 #include "stage/themed.h"
 
 namespace quorbel {
@@ -65,22 +66,12 @@ struct chest : object<chest, decor> {
 };
 QUORBEL_OBJECT(chest);
 
-struct floating_table_l : object<floating_table_l, decor> {
-  enum : timer_id { hover_timer };
+struct floating_table_l : hovering<floating_table_l, decor> {
+  floating_table_l() { hover_distance = 4; }
 
   static void describe(kind<floating_table_l>& k) {
     k.sprite("spr_floating_table_l"_sprite).depth(layers::props);
   }
-
-  void create(world& /*w*/) override { timers.set(hover_timer, 1); }
-
-  void on_timer(world& w, timer_id /*timer*/) override {
-    w.tweens.move_by(*this, {0, next_dip}, seconds(0.4), curve::quad_in_out);
-    next_dip = -next_dip;
-    timers.set(hover_timer, seconds(0.5));
-  }
-
-  double next_dip = 4;
 };
 QUORBEL_OBJECT(floating_table_l);
 
