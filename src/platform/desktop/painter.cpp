@@ -156,7 +156,7 @@ void painter::cut_up(std::size_t index, const draw_cutout& command, const pictur
     pieces_.push_back({index, from, to, opaque});
   };
 
-  if (const int small = 2 * cell_size * area_.scale; whole.w <= small && whole.h <= small) {
+  if (const int small = 4 * cell_size * area_.scale; whole.w <= small && whole.h <= small) {
     add(seen, opacity_at(seen) == opacity::opaque);
     return;
   }

@@ -33,7 +33,7 @@ class painter {
   void ripple(SDL_Texture& frame, const draw_wave& wave);
 
  private:
-  static constexpr int cell_size = 32;
+  static constexpr int cell_size = 16;
 
   // Some of a picture that lies pixel for pixel on the target.
   struct piece {
