@@ -12,6 +12,9 @@
 #include "rig/content.h"
 #include "rig/markings.h"
 #include "rig/mover_paths.h"
+#include "stage/black_overlay.h"
+#include "stage/transitions.h"
+#include "stage/wave_pass.h"
 #include "stages/game.h"
 
 namespace quorbel::rig {
@@ -29,6 +32,10 @@ constexpr colour waypoint_ink = rgb(0xffe14d);
 // Layers that follow the camera are only as high as the view, so they are enlarged to fill the
 // room.
 snapshot picture_of_room(world w, rect area) {
+  w.remove_all<black_overlay>();
+  w.remove_all<transitions>();
+  w.remove_all<wave_pass>();
+
   const bool follows_camera =
       std::ranges::any_of(w.backdrops, [](const backdrop& each) { return each.follow.y != 0; });
   if (!follows_camera || area.height <= w.view.height) return w.take_snapshot(area);
