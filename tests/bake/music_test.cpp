@@ -69,13 +69,14 @@ TEST_F(music_test, strummed_chords_swing_stay_close_and_leave_the_lead_alone) {
 }
 
 TEST_F(music_test, a_loop_ends_on_the_bar_line_and_a_tune_played_once_keeps_its_tail) {
-  for (const auto& [header, frames] : {std::pair{"", "176400\n"}, {"%%once\n", "308700\n"}}) {
+  for (const auto& [header, seconds] : {std::pair{"", 4}, {"%%once\n", 7}}) {
     write_file(folder / "music" / "a.abc",
                opening + header + lead + "V:bass instrument=tuba octave=-2\n$hook\n");
     music_jobs(folder).at(0).bake(folder);
-    EXPECT_EQ(read_file(folder / "sounds.index"), std::string("sound snd_test music ") + frames);
+    EXPECT_EQ(read_file(folder / "sounds.index"),
+              "sound snd_test music " + std::to_string(seconds * 60) + "\n");
     EXPECT_THAT(run_checked({"sox", "--info", "-s", folder / "sounds" / "snd_test.ogg"}),
-                HasSubstr(frames));
+                HasSubstr(std::to_string(seconds * 44100)));
   }
 }
 

@@ -13,7 +13,7 @@
 namespace quorbel::bake {
 namespace {
 
-constexpr int format_version = 1;  // raise it when a change here alters the sound
+constexpr int format_version = 2;  // raise it when a change here alters the sound
 constexpr const char* sound_font = "/usr/share/sounds/sf3/MuseScore_General_Lite.sf3";
 constexpr const char* ogg_quality = "2";
 
@@ -144,7 +144,8 @@ void bake_tune(const score& tune, const fs::path& folder) {
   write_wav(sound, wav);
   fs::create_directories(folder / "sounds");
   run_checked({"sox", "-R", wav, "-C", ogg_quality, folder / "sounds" / (tune.name + ".ogg")});
-  write_file(folder / "sounds.index", fmt::format("sound {} music {}\n", tune.name, sound.size()));
+  write_file(folder / "sounds.index",
+             fmt::format("sound {} music {}\n", tune.name, game_frames_of(sound)));
 }
 
 }  // namespace
