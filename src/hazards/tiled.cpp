@@ -40,4 +40,9 @@ void draw_tiled(canvas& c, const instance& thing) {
 
 rect area_of(const instance& thing) { return {thing.x, thing.y, thing.width(), thing.height()}; }
 
+rect masked_area(const instance& thing) {
+  return {thing.x + thing.mask.left, thing.y + thing.mask.top,
+          static_cast<double>(thing.mask.width()), static_cast<double>(thing.mask.height())};
+}
+
 }  // namespace quorbel

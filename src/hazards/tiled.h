@@ -19,4 +19,7 @@ void draw_tiled(canvas& c, const instance& thing);
 // What an object covers whose position is its top-left corner.
 rect area_of(const instance& thing);
 
+// What an unscaled object's own mask covers, without rounding its position.
+rect masked_area(const instance& thing);
+
 }  // namespace quorbel
