@@ -87,7 +87,9 @@ bool boulder::ground_under(const world& w, double reach) const {
 bool boulder::settle_on_ground(const world& w) {
   const int fall = round_up(vspeed);
   if (!ground_under(w, fall)) return false;
-  if (!step_pixels(*this, 0, 1, [&] { return ground_under(w, 1); }, std::max(fall, 0))) return false;
+  if (!step_pixels(
+          *this, 0, 1, [&] { return ground_under(w, 1); }, std::max(fall, 0)))
+    return false;
   vspeed = 0;
   return true;
 }

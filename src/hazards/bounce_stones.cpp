@@ -30,8 +30,8 @@ void bounce_stones::describe(kind<bounce_stones>& k) {
 }
 
 void bounce_stones::create(world& w) {
-  sprite = sprite_named("spr_bounce_stone" + std::to_string(shape) +
-                        (globals(w).alt_pal ? "_alt" : ""));
+  sprite =
+      sprite_named("spr_bounce_stone" + std::to_string(shape) + (globals(w).alt_pal ? "_alt" : ""));
   start_y_ = y;
 }
 

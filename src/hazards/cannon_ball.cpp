@@ -2,9 +2,9 @@
 
 #include "frame/globals.h"
 #include "frame/sounds.h"
+#include "hazards/dust.h"
 #include "hazards/wall_cannon.h"
 #include "mechanics/danger_doors.h"
-#include "hazards/dust.h"
 #include "stage/stage_rules.h"
 
 namespace quorbel {

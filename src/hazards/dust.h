@@ -11,7 +11,8 @@ constexpr point puff_corner(point centre) {
   return centre - point{puff::half_size, puff::half_size};
 }
 
-// Three puffs that fan upward from `level`: one from each side of the thing and one from its middle.
+// Three puffs that fan upward from `level`: one from each side of the thing and one from its
+// middle.
 void raise_dust(world& w, const instance& thing, double level, const puff_style& style = {});
 
 }  // namespace quorbel

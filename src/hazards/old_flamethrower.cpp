@@ -65,8 +65,8 @@ struct old_flamethrower714 : object<old_flamethrower714, nozzles> {
 
   void add_link(world& w, int link) const {
     const point outward = unit_step(facing) * (sideways(facing) ? -1 : 1);
-    const point offset = outward * (reach_per_tile * link) +
-                         unit_across(facing) * (sweep_per_tile * (link - pivot));
+    const point offset =
+        outward * (reach_per_tile * link) + unit_across(facing) * (sweep_per_tile * (link - pivot));
     w.create<flamethrower_flame>(position() + offset, depth, [&](flamethrower_flame& flame) {
       set_sweep(flame, sweep_tiles);
       flame.delay = lag_per_link * link;

@@ -28,7 +28,6 @@ struct flood : travelling<T, Parent> {
     draw_tiled(c, area, this->sprite, this->sprite, this->frame);
   }
 
-
   void fill_room(const world& w, int safe_depth, int full_depth) {
     const int left = -round_nearest(this->x);
     this->mask = {left, safe_depth, left + w.room().width - 1, full_depth - 1};

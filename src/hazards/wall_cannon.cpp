@@ -28,9 +28,15 @@ struct cannon_model {
 // By the way that it fires.
 constexpr by_heading<cannon_model> models{
     {"spr_cannon_right"_sprite, "spr_cannon_right_shoot"_sprite, {}, {32, 32}},
-    {"spr_cannon_left"_sprite, "spr_cannon_left_shoot"_sprite, "spr_broken_cannon_left"_sprite, {32, 32}},
+    {"spr_cannon_left"_sprite,
+     "spr_cannon_left_shoot"_sprite,
+     "spr_broken_cannon_left"_sprite,
+     {32, 32}},
     {"spr_cannon_up"_sprite, "spr_cannon_up_shoot"_sprite, "spr_broken_cannon_up"_sprite, {32, 16}},
-    {"spr_cannon_down"_sprite, "spr_cannon_down_shoot"_sprite, "spr_broken_cannon_down"_sprite, {32, 32}},
+    {"spr_cannon_down"_sprite,
+     "spr_cannon_down_shoot"_sprite,
+     "spr_broken_cannon_down"_sprite,
+     {32, 32}},
 };
 
 constexpr double start_lag = 0.1;  // seconds

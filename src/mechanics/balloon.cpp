@@ -76,6 +76,21 @@ struct rotator_balloon : object<rotator_balloon, regrowing_balloons>, rotator_ri
 };
 QUORBEL_OBJECT(rotator_balloon);
 
+// A balloon that takes a saw's settings: it hangs, or follows a path at a saw's pace.
+struct saw694 : object<saw694, rotator_balloon> {
+  saw694() { set_path = swings = false; }
+
+  static void describe(kind<saw694>& k) { k.setting("rotator_object", &saw694::rotator_object); }
+
+  void create(world& w) override {
+    rotator_balloon::create(w);
+    if (set_path && !rotator_object) begin_path(w, *this);
+  }
+
+  bool rotator_object = true;
+};
+QUORBEL_OBJECT(saw694);
+
 void boss8_heart::describe(kind<boss8_heart>& k) { k.sprite(heart_looks.formed); }
 
 void boss8_heart::create(world& w) {

@@ -50,8 +50,8 @@ void path_mover::take_step(world& w, instance& self) {
   const path_step& step = path_string[move_count_];
   const point heading = reverse ? step.heading * -1 : step.heading;
   if (step.moves()) {
-    w.tweens.move_by(self, heading * (tile_size * step.count), seconds(move_speed) * step.count,
-                     ease ? curve::quad_in_out : curve::linear);
+    w.tweens.move_by(self, heading * (tile_size * step.count * style_.stride),
+                     seconds(move_speed) * step.count, ease ? curve::quad_in_out : curve::linear);
   } else if (step.thud && last_heading_ != point{} && on_screen(w, self)) {
     thud(w, self);
   }

@@ -17,6 +17,7 @@ struct path_style {
   ending end = ending::loop;
   bool thud_rumbles = false;
   bool eager = false;  // any route starts, whatever `touch_to_start` and `move_speed` say
+  double stride = 1;   // on the length of each move, but not on its time
 };
 
 // Moves an object along its `path_string`, a tween for each step. Types take it on through

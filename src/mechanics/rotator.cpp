@@ -32,6 +32,9 @@ struct hubs : object<hubs> {
               {"108", "spiked_ball"},
               {"saw", "saw"},
               {"333", "saw"},
+              {"saw694", "saw694"},
+              {"flamethrower", "flamethrower"},
+              {"old_flamethrower714", "old_flamethrower714"},
               {"rotator_platform", "rotator_platform"},
               {"409", "rotator_platform"}});
     k.setting("chain_length", &hubs::chain_length, 0, 32);

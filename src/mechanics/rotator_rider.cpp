@@ -43,7 +43,7 @@ point arm_motion::carry(point arm) const { return rotated(arm, -shown_); }
 
 void rotator_rider::attach_to_rotator(const instance& self, point hub_centre,
                                       const arm_motion& motion) {
-  motion_ = motion;
+  motion_ = swings ? motion : motion.circling();
   arm_ = self.centre() - hub_centre;
   pivot_ = self.position() - arm_;
   hung_ = true;

@@ -16,6 +16,9 @@ class arm_motion {
   // `rotate_speed` is in hundredths of a degree a frame; positive is clockwise.
   arm_motion(law kind, double rotate_speed) : speed_(rotate_speed), law_(kind) {}
 
+  // The same speed, round and round.
+  arm_motion circling() const { return {law::rotator, speed_}; }
+
   // Once a frame.
   void advance();
 
@@ -48,6 +51,8 @@ class rotator_rider {
 
  protected:
   ~rotator_rider() = default;
+
+  bool swings = true;  // otherwise it circles even a swing
 
  private:
   arm_motion motion_;
