@@ -2,6 +2,7 @@
 
 #include "engine/world.h"
 #include "frame/sounds.h"
+#include "mechanics/crates.h"
 #include "mechanics/hover.h"
 #include "mechanics/periodic_spawner.h"
 #include "mechanics/rotator_rider.h"
@@ -100,7 +101,7 @@ void boss8_heart::create(world& w) {
 
 void boss8_heart::step(world& w) {
   balloons::step(w);
-  if (meets_wall(w) || meets_ceiling(w)) begin_pop();
+  if (meets_wall(w) || w.overlaps<crates>(*this, 0, vspeed) || meets_ceiling(w)) begin_pop();
 }
 
 QUORBEL_OBJECT(boss8_heart);

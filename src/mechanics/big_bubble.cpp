@@ -3,6 +3,7 @@
 #include "engine/world.h"
 #include "frame/units.h"
 #include "mechanics/periodic_spawner.h"
+#include "stage/effects.h"
 
 namespace quorbel {
 namespace {
@@ -30,6 +31,8 @@ struct big_bubble_generator : periodic_spawner<big_bubble_generator> {
   enum : timer_id { trickle_timer = first_free_timer };
 
   static constexpr double rise_speed = units(6);
+  static constexpr point bubble_corner{-30, 0};
+  static constexpr point trickle_corner{-4, 0};
   static constexpr double first_trickle = 12;
   static constexpr double trickle_frames = 30;
 
@@ -45,12 +48,15 @@ struct big_bubble_generator : periodic_spawner<big_bubble_generator> {
     timers.set(trickle_timer, first_trickle);
   }
 
-  void spawn(world& w) override { w.create<big_bubble>({x - 30, y}, depth).vspeed = -rise_speed; }
+  void spawn(world& w) override {
+    w.create<big_bubble>(position() + bubble_corner, depth).vspeed = -rise_speed;
+  }
 
   void on_timer(world& w, timer_id timer) override {
     periodic_spawner::on_timer(w, timer);
     if (timer != trickle_timer) return;
-    w.create("rising_bubble", {x - 4, y}, depth).vspeed = -units(w.whimsy.between(2, 8));
+    w.create<rising_bubble>(position() + trickle_corner, depth).vspeed =
+        -units(w.whimsy.between(2, 8));
     timers.set(trickle_timer, trickle_frames);
   }
 };

@@ -2,6 +2,10 @@
 
 #include "engine/kind.h"
 #include "engine/world.h"
+#include "mechanics/crates.h"
+#include "mechanics/danger_doors.h"
+#include "mechanics/flipper.h"
+#include "mechanics/spring.h"
 #include "stage/hero_body.h"
 
 namespace quorbel {
@@ -13,7 +17,21 @@ void burst(world& w) {
 
 }  // namespace
 
-void bubble_overlay::describe(kind<bubble_overlay>& k) { k.sprite("spr_bubble_overlay"_sprite); }
+void bubble_overlay::describe(kind<bubble_overlay>& k) {
+  k.sprite("spr_bubble_overlay"_sprite);
+  k.contact(&bubble_overlay::touch<crates>).contact(&bubble_overlay::touch<danger_doors>);
+  k.contact(&bubble_overlay::touch<flippers>).contact(&bubble_overlay::touch<springs>);
+  k.contact(&bubble_overlay::touch_wall);
+}
+
+template <class Obstacle>
+void bubble_overlay::touch(world& w, Obstacle& /*obstacle*/) {
+  burst(w);
+}
+
+void bubble_overlay::touch_wall(world& w, walls& wall) {
+  if (!wall.passable()) burst(w);
+}
 
 void bubble_overlay::step(world& w) {
   const box edges = bounds();

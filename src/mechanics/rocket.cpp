@@ -3,6 +3,7 @@
 #include "engine/kind.h"
 #include "frame/globals.h"
 #include "frame/units.h"
+#include "stage/effects.h"
 #include "stage/feedback.h"
 #include "stage/puff.h"
 #include "stage/stage_rules.h"
@@ -16,7 +17,6 @@ constexpr double fuse_frames = 36;
 constexpr double smoke_frames = 6;
 constexpr point smoke_offset{16, 4};
 constexpr double smoke_speed = units(-10);
-constexpr point half_explosion{80, 80};
 constexpr double explosion_shake = 1;
 
 }  // namespace
@@ -67,7 +67,7 @@ void rocket::explode(world& w) {
     play_sound(w, "snd_explode"_sound);
     shake_camera(w, explosion_shake);
   }
-  w.create("explosion", centre() - half_explosion, depth);
+  explode_at(w, *this);
   w.remove(*this);
 }
 
