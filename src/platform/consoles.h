@@ -38,6 +38,7 @@ class xbox_services {
   virtual void set_save_data_user(console_user user) = 0;
   virtual void set_achievement_progress(console_user user, std::string_view id, int percent) = 0;
 
+  virtual bool constrained() const = 0;  // the system's own screens are in front of the game
   virtual bool suspending() const = 0;
   virtual void allow_suspend() = 0;
 };

@@ -10,7 +10,10 @@
 #include "frame/layers.h"
 #include "frame/saving.h"
 #include "frame/stage_number.h"
+#include "platform/consoles.h"
+#include "platform/platform.h"
 #include "stage/black_overlay.h"
+#include "stage/reminder.h"
 #include "stage/stage_clock.h"
 #include "stage/start_point.h"
 #include "stage/transitions.h"
@@ -49,6 +52,7 @@ void stage_logic::create(world& w) {
 
   w.audio.stop_all();
   w.audio.loop(stage_ambience(pq_stage_type, alt_pal));
+  schedule_reminder(w, g.last_stage_played);
   save_game(w);
 
   if (g.mobile && find_object_type("pause_button") != nullptr) {
@@ -92,7 +96,8 @@ void stage_logic::hear_pause_request(world& w) const {
   game_globals& g = globals(w);
   const bool pressed =
       w.input.pressed(key::escape) || w.input.pressed(g.playing_index, pad_button::start);
-  if (pressed && !g.stage_clear) g.game_paused = true;
+  const xbox_services* xbox = devices(w).xbox();
+  if ((pressed && !g.stage_clear) || (xbox != nullptr && xbox->constrained())) g.game_paused = true;
 }
 
 // Anyone may ask for a pause by setting game_paused.

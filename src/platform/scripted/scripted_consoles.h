@@ -27,6 +27,7 @@ class scripted_xbox final : public xbox_services, public recorded_calls {
   void set_achievement_progress(console_user user, std::string_view id, int percent) override {
     note("achievement", user, id, percent);
   }
+  bool constrained() const override { return behind_system_screens; }
   bool suspending() const override { return wants_to_suspend; }
   void allow_suspend() override { note("allow_suspend"); }
 
@@ -34,6 +35,7 @@ class scripted_xbox final : public xbox_services, public recorded_calls {
   std::set<console_user> users_signed_in{1};
   console_user picker_choice = 1;  // no_user cancels the picker
   snapshot picture;
+  bool behind_system_screens = false;
   bool wants_to_suspend = false;
 
  private:
