@@ -84,7 +84,7 @@ void stage_logic::on_timer(world& w, timer_id timer) {
 void stage_logic::step(world& w) {
   const game_globals& g = globals(w);
   hear_pause_request(w);
-  if (frozen_picture_ && !pause_menu_.assigned()) {
+  if (frozen_picture_ && !pause_menu_.assigned() && find_object_type("pause_menu") != nullptr) {
     pause_menu_ = w.create("pause_menu", g.screen().corner(), layers::effects);
   }
   if (timer_on_ && !g.dialog_box_open && !g.gameover && !g.game_paused) ++timed_frames_;
