@@ -20,9 +20,17 @@ struct layer {
   std::variant<const backdrop*, const room_plan*, const instance*> content;
 };
 
+// The outermost tiles are drawn once more beyond the room, where a shaken view can reach.
+tile drawn_cell(const tile_map& ground, int column, int row) {
+  const auto inward = [](int cell, int count) {
+    return cell == -1 ? 0 : (cell == count ? count - 1 : cell);
+  };
+  return ground.cell(inward(column, ground.columns()), inward(row, ground.rows()));
+}
+
 int ground_frame(const tile_map& ground, int column, int row, int rarities) {
   const auto open = [&](int dx, int dy) {
-    return ground.cell(column + dx, row + dy) == tile::empty ? 1 : 0;
+    return drawn_cell(ground, column + dx, row + dy) == tile::empty ? 1 : 0;
   };
   const int sides = open(0, -1) + 2 * open(1, 0) + 4 * open(0, 1) + 8 * open(-1, 0);
   if (sides == 0 && rarities > 0) {
@@ -40,7 +48,7 @@ void paint(const world& /*w*/, const room_plan& room, canvas& c) {
   // One tile beyond the view all round, for paint that overhangs.
   for (int row = cell_of(c.view().y) - 1; row <= cell_of(c.view().bottom()) + 1; ++row) {
     for (int column = cell_of(c.view().x) - 1; column <= cell_of(c.view().right()) + 1; ++column) {
-      if (room.ground.cell(column, row) != tile::solid) continue;
+      if (drawn_cell(room.ground, column, row) != tile::solid) continue;
       c.sprite(room.ground_sprite, ground_frame(room.ground, column, row, rarities),
                point{static_cast<double>(column), static_cast<double>(row)} * tile_size);
     }

@@ -21,14 +21,14 @@ struct spikes : object<spikes, hazards> {
 
   // The stretch goes into the mask, so that the margins stay the same for a row of any length.
   void create(world& /*w*/) override {
-    const int right = round_nearest(width()) - 1;
-    const int bottom = round_nearest(height()) - 1;
+    extent_ = {width(), height()};
+    const int right = round_nearest(extent_.x) - 1;
+    const int bottom = round_nearest(extent_.y) - 1;
     const int m = safe_margin;
     mask = by_heading<box>{{right - reach + 1, m, right, bottom - m},
                            {0, m, reach - 1, bottom - m},
                            {m, bottom - reach + 1, right - m, bottom},
                            {m, 0, right - m, reach - 1}}[facing];
-    extent_ = {width(), height()};
     xscale = yscale = 1;
     sprite = looks[facing];
   }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/kind.h"
 #include "frame/globals.h"
 #include "stage/camera_peek_point.h"
