@@ -26,7 +26,9 @@ constexpr int most_smoke_puffs = 3;
 constexpr int smoke_scatter = 8;
 
 void trail_smoke(world& w, const instance& flier) {
-  const auto scatter = [&w] { return w.whimsy.between(-smoke_scatter, smoke_scatter) - puff::half_size; };
+  const auto scatter = [&w] {
+    return w.whimsy.between(-smoke_scatter, smoke_scatter) - puff::half_size;
+  };
   const puff_style smoke{"spr_puff_smoke"_sprite, flier.depth + 1};
   for (int left = w.whimsy.between(1, most_smoke_puffs); left > 0; --left) {
     send_puff(w, flier.position() + point{scatter(), scatter()}, {}, smoke);

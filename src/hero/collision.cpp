@@ -62,8 +62,8 @@ void pibbet::collide_vertically(world& w) {
 void pibbet::meet_floor_tiles(const world& w) {
   const box body = bounds();
   const int row = body.bottom + round_up(vspeed);
-  const bool met =
-      (vspeed > 0 && w.solid_at(body.left, row)) || w.solid_at(body.right, row) || w.solid_at(x, row);
+  const bool met = (vspeed > 0 && w.solid_at(body.left, row)) || w.solid_at(body.right, row) ||
+                   w.solid_at(x, row);
   if (!met) return;
   if (riding) return descend_on_mount(w);
   snap_to_tiles();
@@ -104,7 +104,8 @@ void pibbet::meet_walls_vertically(world& w) {
   const walls* wall = w.first_overlap<walls>(*this, 0, vspeed);
   if (wall == nullptr || wall->passable()) return;
   const int way = sign(vspeed);
-  step_pixels(*this, 0, way, [&] { return overlaps(*wall, 0, way); }, round_up(std::abs(vspeed)));
+  step_pixels(
+      *this, 0, way, [&] { return overlaps(*wall, 0, way); }, round_up(std::abs(vspeed)));
   if (wall->y < y) {
     vspeed = std::max(vspeed, 0.0);
   } else {

@@ -21,7 +21,8 @@ void start_stage_music(world& w) {
   const game_globals& game = globals(w);
   if (game.stage_type == theme::none) return;
   w.audio.loop(stage_ambience(game.stage_type, game.alt_pal));
-  w.audio.loop(sound_named("snd_" + asset_word(game.stage_type) + (game.alt_pal ? "_remix" : "_theme")));
+  w.audio.loop(
+      sound_named("snd_" + asset_word(game.stage_type) + (game.alt_pal ? "_remix" : "_theme")));
 }
 
 }  // namespace

@@ -117,7 +117,8 @@ struct grumblebun_hat : object<grumblebun_hat> {
   void grumblebun_hat_drop(world& w) {
     go = true;
     for (pibbet& hero : w.all<pibbet>()) {
-      hero.goal.goal_instance = w.create<dummy_baby>({hero.x - partner_distance, hero.y}, hero.depth);
+      hero.goal.goal_instance =
+          w.create<dummy_baby>({hero.x - partner_distance, hero.y}, hero.depth);
     }
   }
 

@@ -59,7 +59,8 @@ struct jumping_pibbet : object<jumping_pibbet> {
 
   void create(world& w) override {
     for (const double way : {-1, 1}) {
-      send_puff(w, centre() + point{32 * way, 0}, point{way, -1} * 64, {"spr_puff_big_dirt"_sprite});
+      send_puff(w, centre() + point{32 * way, 0}, point{way, -1} * 64,
+                {"spr_puff_big_dirt"_sprite});
     }
   }
 };

@@ -55,7 +55,8 @@ void pibbet::create(world& w) {
   choose_mask();
   hurtbox = w.create("pibbet_hurtbox", position(), depth - 1);
   w.create<stage_camera>(position(), stage_camera::own_depth);
-  arrow = w.create<start_arrow>(point{x, static_cast<double>(bounds().top)} + arrow_offset, depth - 1);
+  arrow =
+      w.create<start_arrow>(point{x, static_cast<double>(bounds().top)} + arrow_offset, depth - 1);
   timers.set(sweat_timer, push_state::sweat_frames);
   timers.set(footstep_timer, push_state::footstep_frames);
 

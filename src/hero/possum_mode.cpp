@@ -45,7 +45,8 @@ void pibbet::slide_on_walls(world& w) {
   cling(possum.left, input.left_touch_is_down, body.left - wall_reach);
   cling(possum.right, input.right_touch_is_down, body.right + wall_reach);
 
-  if (!can_slide || possum.wall_stick_timer == 0) possum.left.sliding = possum.right.sliding = false;
+  if (!can_slide || possum.wall_stick_timer == 0)
+    possum.left.sliding = possum.right.sliding = false;
   if (was_touching && !possum.left.touching && !possum.right.touching) w.audio.stop(slide_sound);
 }
 

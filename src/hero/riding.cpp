@@ -68,7 +68,8 @@ void pibbet::pose_on_mount(world& w) {
 }
 
 void pibbet::carry_mount(world& w) {
-  if (mount* steed = riding ? w.get(ride.ridden_mount) : nullptr) steed->place({x, y + height() / 2});
+  if (mount* steed = riding ? w.get(ride.ridden_mount) : nullptr)
+    steed->place({x, y + height() / 2});
 }
 
 // On the burger who carries him out of the stage.

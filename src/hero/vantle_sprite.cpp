@@ -50,7 +50,8 @@ void vantle_sprite::create(world& w) {
 void vantle_sprite::on_timer(world& w, timer_id /*timer*/) {
   if (entered) return;
   timers.set(snore_timer, snore_frames);
-  w.create<snooze_z>({x + width() / 2 - snore_inset, static_cast<double>(bounds().top)}, snore_depth);
+  w.create<snooze_z>({x + width() / 2 - snore_inset, static_cast<double>(bounds().top)},
+                     snore_depth);
   snoring_ = !snoring_;
   if (snoring_) play_sound(w, "snd_snore"_sound);
 }

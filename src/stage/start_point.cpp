@@ -15,14 +15,12 @@ namespace {
 constexpr point from_start{16, -28};
 constexpr point from_checkpoint{46, 4};
 
-// These costumes do not grow in the ground, and wait on top of it.
 constexpr std::array above_ground{"zorvan", "flimbo", "peanut", "grumblebunjr", "pposs"};
 constexpr double above_ground_rise = 21;
 
 template <class Marker>
 void spawn_at_each(world& w, point offset) {
-  if (find_object_type("pibbet") == nullptr) return;
-  if (std::ranges::count(above_ground, globals(w).character) != 0) offset.y -= above_ground_rise;
+  if (starts_above_ground(globals(w).character)) offset.y -= above_ground_rise;
   for (const Marker& marker : w.all<Marker>()) {
     const point foot{marker.x, static_cast<double>(marker.bounds().bottom)};
     w.create("pibbet", foot + offset, layers::instances);
@@ -32,6 +30,10 @@ void spawn_at_each(world& w, point offset) {
 }  // namespace
 
 void start_point::describe(kind<start_point>& k) { k.area(tile_size, tile_size); }
+
+bool starts_above_ground(std::string_view costume) {
+  return std::ranges::count(above_ground, costume) != 0;
+}
 
 void spawn_hero(world& w) {
   if (globals(w).checkpoint_passed && w.exists<checkpoint>()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/object.h"
 
 namespace quorbel {
@@ -8,6 +10,9 @@ namespace quorbel {
 struct start_point : object<start_point> {
   static void describe(kind<start_point>& k);
 };
+
+// Some costumes do not grow in the ground, and wait on top of it.
+bool starts_above_ground(std::string_view costume);
 
 // Makes the hero at the start, or at a checkpoint that he has passed, and clears the start away.
 void spawn_hero(world& w);
