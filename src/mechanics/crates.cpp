@@ -1,7 +1,5 @@
 #include "mechanics/crates.h"
 
-#include <algorithm>
-
 #include "engine/kind.h"
 #include "frame/globals.h"
 #include "frame/sounds.h"
@@ -103,7 +101,10 @@ void crates::throw_up_dirt(world& w) const {
 void crates::float_on_water(const world& w) {
   const auto* water = w.first<rising_liquids>();
   if (water == nullptr) return;
-  y = std::min(y, water->y - height() / 2);
+  if (const double afloat = water->y - height() / 2; y + vspeed > afloat) {
+    y = afloat;
+    vspeed = 0;
+  }
   const box edges = bounds();
   const int above = edges.top - floater_headroom;
   if (w.room().ground.solid_in({edges.left, above, edges.right, above})) {

@@ -8,6 +8,7 @@
 #include "mechanics/float_crate.h"
 #include "mechanics/switch_blocks.h"
 #include "stage/hero_body.h"
+#include "support/sketch.h"
 #include "support/test_game.h"
 
 namespace quorbel {
@@ -24,10 +25,8 @@ TEST(crates, fall_at_the_pace_of_their_theme_and_settle_on_the_ground) {
   for (const auto& [place, top_speed] : {std::pair{"Forest", units(48)}, {"Space", units(24)}}) {
     test_game game;
     game.enter(std::string("stage ") + place + R"(
-      place crate 96 0 can_make_noise=true
-      panel 0 12
-      S....
-      #####)");
+      place crate 96 0 can_make_noise=true)" +
+               sketch(12, {"S....", "#####"}));
     const auto& box = game.the<crate>();
     game.run(20);
     EXPECT_DOUBLE_EQ(box.vspeed, top_speed) << place;
@@ -42,8 +41,8 @@ TEST(crates, fall_at_the_pace_of_their_theme_and_settle_on_the_ground) {
 TEST(crates, are_held_up_by_anything_under_any_part_of_them) {
   for (const std::string support : {"#", "=", "x", "b"}) {
     test_game game;
-    enter(game, "mark x button_block\nplace huge_crate 96 0\npanel 0 6\n.\n...." + support +
-                    "...\n" + (support == "b" ? "S...##..\n" : "S.......\n") + "#.......");
+    enter(game, "mark x button_block\nplace huge_crate 96 0" +
+                    sketch(7, {"...." + support, support == "b" ? "S...##" : "S", "#......."}));
     game.run(90);
     EXPECT_EQ(foot_of(game.the<huge_crate>()), (support == "b" ? 6 : 7) * 32) << support;
   }
@@ -52,7 +51,7 @@ TEST(crates, are_held_up_by_anything_under_any_part_of_them) {
 TEST(crates, stop_where_the_hero_pushes_them_against_something_and_can_be_pushed_back) {
   for (const std::string obstacle : {"#", "x", "h"}) {
     test_game game;
-    enter(game, "mark x button_block\npanel 0 4\nS..c..." + obstacle + "...\n###########");
+    enter(game, "mark x button_block" + sketch(4, {"S..c..." + obstacle, "###########"}));
     auto& box = game.the<crate>();
     game.emerge();
     game.run(150, {key::right});
@@ -69,10 +68,7 @@ TEST(crates, stop_where_the_hero_pushes_them_against_something_and_can_be_pushed
 
 TEST(crates, drop_into_a_gap_of_their_own_width_and_bridge_it) {
   test_game game;
-  enter(game, R"(panel 0 4
-    S..c......#
-    ######.####
-    ###########)");
+  enter(game, sketch(4, {"S..c......#", "######.####", "###########"}));
   game.emerge();
   game.run(240, {key::right});
   EXPECT_NEAR(game.the<crate>().x, 6 * 32, 1);
@@ -84,10 +80,8 @@ TEST(crates, ride_a_platform_until_a_stop_takes_them_off) {
   test_game game;
   enter(game, R"(place lr_platform 96 100 path_string=R12 move_speed=0.25 no_repeat=true
     place crate 128 60
-    place crate_stop 320 64
-    panel 0 8
-    S...............
-    ################)");
+    place crate_stop 320 64)" +
+                  sketch(8, {"S...............", "################"}));
   const auto& box = game.the<crate>();
   game.run(60);
   EXPECT_EQ(box.y, 100 - 32 + 2);
@@ -100,7 +94,7 @@ TEST(crates, ride_a_platform_until_a_stop_takes_them_off) {
 TEST(crates, land_loosely_on_the_day_of_the_exception) {
   for (const auto& [day, foot] : {std::pair{"Level43", 4 * 32}, {"Level44", 7 * 32}}) {
     test_game game;
-    enter(game, "panel 0 0\n...c\n.\n.\n.\n..===\n.\nS\n#####", day);
+    enter(game, sketch(0, {"...c", ".", ".", ".", "..===", ".", "S", "#####"}), day);
     game.run(120);
     EXPECT_EQ(foot_of(game.the<crate>()), foot) << day;
   }
@@ -108,13 +102,7 @@ TEST(crates, land_loosely_on_the_day_of_the_exception) {
 
 TEST(crates, fall_as_a_stack_when_their_floor_goes) {
   test_game game;
-  enter(game, R"(mark x button_block
-    panel 0 2
-    ...c.
-    ...c.
-    ...x.
-    S....
-    #####)");
+  enter(game, "mark x button_block" + sketch(2, {"...c.", "...c.", "...x.", "S....", "#####"}));
   game.run(10);
   open_button_blocks(game.w, 0);
   game.run(90);
@@ -133,23 +121,16 @@ TEST(crates, sink_in_quicksand_unless_they_are_proof_against_it) {
                                           {"big_fake_crate 96 0", false},
                                           {"huge_crate 96 0", false}}) {
     test_game game;
-    enter(game, "place " + placed + "\nplace quicksand_area 96 128 wide=3\npanel 0 4\nS\n#######");
+    enter(game,
+          "place " + placed + "\nplace quicksand_area 96 128 wide=3" + sketch(4, {"S", "#######"}));
     game.run(520);
     EXPECT_EQ(game.w.exists<crates>(), !swallowed) << placed;
   }
 }
 
 TEST(crates, float_up_to_a_ceiling_and_hang_there_and_need_no_water) {
-  const std::string room = R"(place big_crate 96 192 floater=true
-    panel 0 1
-    ..####
-    .
-    .
-    .
-    .
-    .
-    S
-    ######)";
+  const std::string room = "place big_crate 96 192 floater=true" +
+                           sketch(0, {"S", "######", "", "", "", "", "", "", "######"});
   test_game game;
   enter(game, room);
   game.run(30);
@@ -160,7 +141,7 @@ TEST(crates, float_up_to_a_ceiling_and_hang_there_and_need_no_water) {
   water.vspeed = -1;
   game.run(250);
   EXPECT_NEAR(game.the<big_crate>().y, water.y - 32, 1.5);
-  game.run(100);
+  game.run(60);
   water.vspeed = 4;
   game.run(60);
   EXPECT_NEAR(game.the<big_crate>().y, 64, 2);
@@ -168,7 +149,7 @@ TEST(crates, float_up_to_a_ceiling_and_hang_there_and_need_no_water) {
 
 TEST(crates, carry_a_spring_that_throws_the_hero) {
   test_game game;
-  enter(game, "mark s big_crate has_spring=true\npanel 0 8\nS...s...\n########");
+  enter(game, "mark s big_crate has_spring=true" + sketch(8, {"S...s...", "########"}));
   game.emerge();
   auto& hero = game.the<hero_body>();
   hero.place({5 * 32, 4 * 32});
@@ -178,7 +159,7 @@ TEST(crates, carry_a_spring_that_throws_the_hero) {
 
 TEST(fake_crates, are_made_once_by_a_big_spring_which_then_throws_them) {
   test_game game;
-  enter(game, "mark s big_spring\nplace big_crate 112 560\npanel 0 20\nS...s...\n########");
+  enter(game, "mark s big_spring\nplace big_crate 112 560" + sketch(20, {"S...s...", "########"}));
   ASSERT_GT(game.run_until([&] { return game.w.exists<big_fake_crate>(); }), 0);
   EXPECT_FALSE(game.w.exists<big_crate>());
   EXPECT_EQ(game.w.count<spring>(), 1);
@@ -197,7 +178,7 @@ TEST(fake_crates, are_made_once_by_a_big_spring_which_then_throws_them) {
 
 TEST(fake_crates, line_up_three_springs_that_never_throw_their_carrier) {
   test_game game;
-  enter(game, "mark f huge_fake_crate has_spring=true\npanel 0 8\nS.f.....\n########");
+  enter(game, "mark f huge_fake_crate has_spring=true" + sketch(8, {"S.f.....", "########"}));
   game.run(30);
   std::vector<point> places;
   for (const big_spring& each : game.w.all<big_spring>()) places.push_back(each.position());
@@ -206,7 +187,7 @@ TEST(fake_crates, line_up_three_springs_that_never_throw_their_carrier) {
 
 TEST(float_crate, bobs_even_on_the_boss_day_without_water_and_holds_still_under_the_hero) {
   test_game game;
-  enter(game, "place float_crate 128 200\npanel 0 8\nS.......\n########", "Level30");
+  enter(game, "place float_crate 128 200" + sketch(8, {"S.......", "########"}), "Level30");
   const auto& raft = game.the<float_crate>();
   game.run(30);
   EXPECT_EQ(raft.y, 204);

@@ -11,6 +11,7 @@
 #include "mechanics/switch_blocks.h"
 #include "mechanics/timer_block.h"
 #include "stage/hero_body.h"
+#include "support/sketch.h"
 #include "support/test_game.h"
 
 namespace quorbel {
@@ -28,7 +29,7 @@ void enter(test_game& game, const std::string& row, const std::string& extras = 
     mark R timer_block button_number=1 reverse=true
     mark d danger_door button_number=1
     mark u upside_danger_door button_number=1
-    )" + extras + "\npanel 0 8\n" + row + "\n" + std::string(row.size(), '#'),
+    )" + extras + sketch(8, {row, std::string(row.size(), '#')}),
              name);
 }
 
@@ -159,7 +160,8 @@ TEST(timer_block, in_reverse_kills_a_hero_who_lingers_inside_except_in_possum_mo
 TEST(timer_block, in_reverse_is_safe_to_touch_from_every_side) {
   for (const point from : {point{80, 260}, {176, 150}, {176, 330}}) {
     test_game game;
-    game.enter("stage Forest\nplace timer_block 160 256 reverse=true\npanel 0 8\nS\n#####...\n.\n########");
+    game.enter("stage Forest\nplace timer_block 160 256 reverse=true" +
+               sketch(8, {"S", "#####...", ".", "########"}));
     game.emerge();
     auto& hero = game.the<hero_body>();
     hero.place(from);
@@ -179,8 +181,10 @@ TEST(danger_doors, open_four_tiles_hold_and_creep_back_at_the_pace_of_the_mode) 
     int closing_frames;
   };
   for (const auto& [mark, hard, possum, opens_by, closing_frames] :
-       {door_case{"d", false, false, -128, 183}, {"u", false, false, 128, 183},
-        {"d", true, false, -128, 167}, {"u", true, true, 128, 333}}) {
+       {door_case{"d", false, false, -128, 183},
+        {"u", false, false, 128, 183},
+        {"d", true, false, -128, 167},
+        {"u", true, true, 128, 333}}) {
     test_game game;
     globals(game.w).hard_mode = hard;
     globals(game.w).possum_mode = possum;
