@@ -19,8 +19,8 @@ constexpr int quickening = 5;
 constexpr double flash_frames = 3;
 constexpr double puff_reach = 32;
 
-// Small enough that no part of a hero who stands on the block or bumps it can reach it.
-constexpr box core{10, 8, 21, 15};
+// All of the block but what the hurt box of a hero who stands on it or bumps it can reach.
+constexpr box core{0, 3, 31, 27};
 
 }  // namespace
 
