@@ -31,5 +31,7 @@ void platform1::draw(const world& w, canvas& c) const {
 }
 
 QUORBEL_OBJECT(platform1);
+QUORBEL_OBJECT(platform1_left);
+QUORBEL_OBJECT(platform1_right);
 
 }  // namespace quorbel

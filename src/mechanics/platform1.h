@@ -13,4 +13,8 @@ struct platform1 : object<platform1, platforms> {
   void draw(const world& w, canvas& c) const override;
 };
 
+// Ledges that an arena can tell apart, to shift those of one side.
+struct platform1_left : object<platform1_left, platform1> {};
+struct platform1_right : object<platform1_right, platform1> {};
+
 }  // namespace quorbel
