@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "engine/content_error.h"
+#include "frame/globals.h"
+#include "support/test_game.h"
+
+namespace quorbel {
+namespace {
+
+TEST(hazards_on_paths, set_off_and_keep_pace_by_type_mode_and_day) {
+  struct pace_case {
+    std::string type;
+    std::string settings;
+    std::string hard_day;  // none outside hard mode
+    int arrival;
+  };
+  const std::string freed = "rotator_object=false set_path=true";
+  for (const auto& [type, settings, hard_day, arrival] : {
+           pace_case{"wide_spiky_block", "", "", 6 + 60},
+           {"wide_spiky_block", "", "Level16", 6 + 45},
+           {"tall_spiky_block", "", "Level17", 6 + 54},
+           {"medium_spiky_block", "", "Level17", 1 + 45},
+           {"big_fire_bottom", "", "Level1", 6 + 54},
+           {"side_fire_smoke", "delay=0.5", "Level1", 36 + 48},
+           {"saw", freed, "Level1", 6 + 45},
+           {"saw694", freed, "Level1", 6 + 45},
+           {"spiked_ball", "set_path=true", "", -1},
+           {"side_fire", "touch_to_start=true", "", -1},
+       }) {
+    test_game game;
+    globals(game.w).hard_mode = !hard_day.empty();
+    game.enter("size 960 540\nplace " + type + " 100 100 path_string=R1 move_speed=1 " + settings,
+               hard_day.empty() ? "Test" : hard_day);
+    const instance& mover = game.the(type);
+    EXPECT_EQ(game.run_until([&] { return mover.x == 132; }, {}, 200), arrival) << type;
+  }
+}
+
+TEST(flamethrower, sweeps_its_aim_across_its_line_of_fire) {
+  test_game game;
+  game.enter("size 960 540\nplace flamethrower 300 200 facing=right");
+  const instance& target = game.the("flamethrower_target");
+  EXPECT_EQ(target.position(), (point{400, 280}));
+  EXPECT_EQ(game.run_until([&] { return target.y == 120; }), 66);
+  EXPECT_NEAR(game.the("flamethrower").angle, 38.66, 0.01);
+  EXPECT_EQ(game.count("flamethrower_flame2"), 8);
+}
+
+TEST(flamethrower, pauses_and_its_last_flame_lives_out_its_time) {
+  test_game game;
+  game.enter("size 960 540\nplace flamethrower 300 200 toggle_time=3 delay=2");
+  game.run(10);
+  const auto burning = [&] { return game.count("flamethrower_flame2") > 0; };
+  EXPECT_EQ(10 + game.run_until([&] { return !burning(); }), 306 + 48);
+  EXPECT_EQ(game.run_until(burning), 180 - 48 + 6);
+}
+
+TEST(flamethrower, flames_burst_on_a_platform_short_of_their_target) {
+  test_game game;
+  game.enter(R"(size 960 540
+    place flamethrower 300 100 facing=down length=10
+    place big_lr_platform 220 150)");
+  for (int frame = 0; frame < 200; ++frame) {
+    game.run(1);
+    if (game.count("flamethrower_flame2") > 0) ASSERT_LT(game.the("flamethrower_flame2").y, 160);
+  }
+  EXPECT_GT(game.count("puff"), 0);
+}
+
+TEST(old_flamethrower, holds_its_chain_on_the_far_side_and_lashes_it) {
+  test_game game;
+  game.enter("size 960 540\nplace old_flamethrower714 300 200 facing=left length=2");
+  game.w.remove(game.the("flamethrower_flame"));
+  const instance& second = game.the("flamethrower_flame");
+  EXPECT_EQ(second.x, 340);
+  EXPECT_EQ(game.run_until([&] { return about(second.y, 200 - 17.6); }), 18 + 120);
+  EXPECT_EQ(game.count("flamethrower_flame_outline"), 1);
+}
+
+TEST(hazard_settings, that_could_not_work_are_refused) {
+  for (const std::string line : {"flamethrower 0 0 length=0", "flamethrower 0 0 facing=north",
+                                 "big_fire 0 0 path_string=U120", "cannon_up 0 0 frequency=0",
+                                 "falling_blocks 0 0 wide=40"}) {
+    test_game game;
+    EXPECT_THROW(game.enter("size 960 540\nplace " + line), content_error) << line;
+  }
+}
+
+TEST(hidden_spike, is_deadly_by_turns_from_its_delay_on) {
+  test_game game;
+  game.enter("size 960 540\nplace hidden_spike 100 100 delay=1");
+  const auto out = [&] { return game.count("hidden_spike_hurt") == 1; };
+  EXPECT_EQ(game.run_until(out), 66 + 75);
+  EXPECT_EQ(game.run_until([&] { return !out(); }), 46);
+  EXPECT_EQ(game.run_until(out), 76);
+}
+
+}  // namespace
+}  // namespace quorbel
