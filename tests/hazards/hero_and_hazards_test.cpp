@@ -69,7 +69,7 @@ TEST(hazards, kill_a_hero_who_walks_up_and_waits_and_the_harmless_do_not) {
   }
 }
 
-TEST(quicksand_area, leaves_him_a_second_in_which_to_jump_out) {
+TEST(quicksand_area, leaves_him_a_second_in_which_to_struggle_out) {
   for (const bool jumps : {false, true}) {
     test_game game;
     enter_corridor(game, "quicksand_area", floor_row);
@@ -77,7 +77,11 @@ TEST(quicksand_area, leaves_him_a_second_in_which_to_jump_out) {
     hero.x = object_left + 16;
     game.run(50);
     EXPECT_GT(hero.bounds().bottom, floor_row * tile_size + 16);
-    if (jumps) game.run(40, {key::space, key::right});
+    for (int taps = 0; jumps && hero.x < object_left + tile_size && taps < 8; ++taps) {
+      game.run(8, {key::space, key::right});
+      game.run(4, {key::right});
+    }
+    game.run(10, {key::right});
     EXPECT_EQ(frames_to_death(game) < 0, jumps);
   }
 }
@@ -85,8 +89,8 @@ TEST(quicksand_area, leaves_him_a_second_in_which_to_jump_out) {
 TEST(collapsing_ground, drops_him_48_frames_after_he_treads_on_it) {
   test_game game;
   enter_corridor(game, "collapsing_ground", floor_row);
-  game.run_until([&] { return game.heard("snd_break"_sound); }, {key::right});
   game.the<hero_body>().x = object_left + 16;
+  game.run_until([&] { return game.heard("snd_break"_sound); });
   EXPECT_EQ(game.run_until([&] { return game.count("collapsing_ground") == 0; }), 48);
   game.run(30);
   EXPECT_GT(game.the<hero_body>().y, floor_row * tile_size);
@@ -148,8 +152,8 @@ TEST(rising_water, rises_once_at_the_button_lifts_a_floater_and_drowns_him) {
   const instance& water = game.the("rising_water");
   const double start = water.y;
   game.run_until([&] { return water.y < start; }, {key::right});
-  EXPECT_GT(frames_to_death(game), 0);
   const auto& crate = game.the<crates>();
+  EXPECT_GT(frames_to_death(game), 0);
   EXPECT_NEAR(crate.centre().y, water.y, 2);
 }
 

@@ -62,7 +62,8 @@ TEST(flamethrower, flames_burst_on_a_platform_short_of_their_target) {
     place big_lr_platform 220 150)");
   for (int frame = 0; frame < 200; ++frame) {
     game.run(1);
-    if (game.count("flamethrower_flame2") > 0) ASSERT_LT(game.the("flamethrower_flame2").y, 160);
+    if (game.count("flamethrower_flame2") == 0) continue;
+    ASSERT_LT(game.the("flamethrower_flame2").y, 160);
   }
   EXPECT_GT(game.count("puff"), 0);
 }
