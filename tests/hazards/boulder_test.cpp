@@ -68,6 +68,22 @@ TEST(boulder, lands_rolls_turns_at_its_next_landing_and_halts_in_its_berth) {
   EXPECT_EQ(game.the("bounce_stones").y, pebble_y);
 }
 
+TEST(boulder, is_thrown_by_a_spring_into_a_pool_where_it_splashes_and_ends) {
+  test_game game;
+  game.enter(R"(size 960 540
+    place spring 100 300
+    place boulder_splash 32 400 wide=20
+    place boulder_kill 0 520 wide=20)");
+  auto& stone = game.w.create<boulder>({60, 200}, 0);
+  stone.hspeed = 3;
+  game.run_until([&] { return stone.vspeed < 0; });
+  EXPECT_EQ(stone.vspeed, -units(74));
+  EXPECT_GT(game.run_until([&] { return game.heard("snd_splash"_sound); }), 0);
+  game.forget_sounds();
+  EXPECT_GT(game.run_until([&] { return !game.w.exists<boulder>(); }, {}, 20), 0);
+  EXPECT_FALSE(game.heard("snd_splash"_sound));
+}
+
 TEST(boulder, that_rises_past_a_ledge_over_a_pit_is_not_pulled_down) {
   test_game game;
   game.enter("scenery Temple\npanel 0 0\n......\n......\n......\n......\n#.....\n......\n......");

@@ -12,9 +12,9 @@ namespace {
 // A corridor with the hero at its left end, and one object in a column five tiles ahead of him.
 void enter_corridor(test_game& game, const std::string& object, int row) {
   std::string text = "stage Forest\nmark x " + object + "\npanel 0 0\n";
-  std::string rows[] = {"............", "............", "............", "............",
-                        "............", ".S..........", "######.#####", "######.#####",
-                        "############"};
+  std::string rows[] = {"............", "............", "............",
+                        "............", "............", ".S..........",
+                        "######.#####", "######.#####", "############"};
   if (row < 6) rows[6][6] = '#';
   rows[row][6] = 'x';
   for (const std::string& each : rows) text += each + "\n";
@@ -128,6 +128,33 @@ TEST(falling_blocks, sinks_only_in_quicksand_that_is_under_it) {
     game.run(300);
     EXPECT_EQ(game.w.exists<falling_blocks>(), !sinks) << row;
     EXPECT_EQ(game.count("spring"), 1) << row;
+  }
+}
+
+TEST(cannon_start, sets_off_the_waiting_cannons_only_for_a_rider) {
+  for (const bool rides : {false, true}) {
+    test_game game;
+    game.enter(R"(stage Forest
+      mark t cannon_start high=3
+      mark m tomatilda
+      mark R cannon_right wait_for_trigger=true
+      panel 0 0
+      ..............R.
+      ................
+      ................
+      .........t......
+      ................
+      .S...m..........
+      ################)");
+    globals(game.w).tomatilda_dialog_read = true;
+    if (!rides) game.w.remove(game.the("tomatilda"));
+    game.emerge();
+    auto& hero = game.the<hero_body>();
+    hero.place({5.5 * tile_size, tile_size});
+    game.run(90);
+    ASSERT_EQ(hero.riding, rides);
+    game.run_until([&] { return hero.x > 11 * tile_size; }, {key::right});
+    EXPECT_EQ(game.count("cannon_ball"), rides ? 1 : 0);
   }
 }
 
