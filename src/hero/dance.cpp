@@ -36,11 +36,13 @@ constexpr double trail_speed = 7;
 constexpr double trail_directions[] = {225, 315, 270};
 constexpr point trail_offset{-16, -16};
 
-// Above its resting height it falls at `falling_speed`; coming down past that, it stops there.
+// Above its resting height it falls at `falling_speed` and a little more. It stops dead on reaching
+// it, so that nobody hovers, dips into the floor or slides on.
 void come_to_rest(instance& dancer, double resting_y, double falling_speed) {
   if (dancer.y < resting_y) {
     dancer.vspeed = std::min(falling_speed + extra_pull, pibbet::gravity_speed);
-  } else if (dancer.y > resting_y && dancer.vspeed > 0) {
+  }
+  if (dancer.vspeed >= 0 && at_least(dancer.y + dancer.vspeed, resting_y)) {
     dancer.halt();
     dancer.y = resting_y;
   }
@@ -64,7 +66,7 @@ void pibbet::begin_dance(const world& w) {
   dance.baby_dance_go = true;
   const instance* partner = w.get(goal.goal_instance);
   if (partner == nullptr) return;
-  dance.exit_origin_y = bounds().top - 1;
+  dance.exit_origin_y = y;
   dance.baby_exit_origin_y = partner->y;
   dance.baby_dance_right = partner->x > x;
 }
@@ -73,7 +75,10 @@ void pibbet::begin_dance(const world& w) {
 void pibbet::pull_to_resting_height(world& w) {
   if (dance.exit_origin_y == 0 || !exit_animation || dance.fly_off_screen) return;
   come_to_rest(*this, dance.exit_origin_y, vspeed);
-  if (baby* child = partner_of(w, *this)) come_to_rest(*child, dance.baby_exit_origin_y, vspeed);
+  if (baby* child = partner_of(w, *this)) {
+    const bool landed = y == dance.exit_origin_y && vspeed == 0;
+    come_to_rest(*child, dance.baby_exit_origin_y, landed ? gravity_speed : vspeed);
+  }
 }
 
 void pibbet::dance_with_child(world& w) {

@@ -63,7 +63,7 @@ void pibbet::dismount(world& w) {
 
 void pibbet::pose_on_mount(world& w) {
   if (!riding) return;
-  if (hspeed != 0) show(pose::ride, hspeed > 0);
+  show(pose::ride, hspeed == 0 ? shown_right : hspeed > 0);
   if (mount* steed = w.get(ride.ridden_mount)) steed->match_rider(*this);
 }
 
