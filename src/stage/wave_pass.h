@@ -1,11 +1,12 @@
 #pragma once
 
 #include "stage/decor.h"
+#include "stage/stage_logic.h"
 
 namespace quorbel {
 
 // Ripples the finished frame: the water of Sea stages and the hot air of Desert ones.
-struct wave_pass : object<wave_pass, decor> {
+struct wave_pass : object<wave_pass, decor>, runs_while_paused {
   void step(world& w) override;
   void draw_overlay(const world& w, canvas& c) const override;
 

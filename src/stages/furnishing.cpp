@@ -2,7 +2,8 @@
 
 #include "engine/catalogue.h"
 #include "engine/placement.h"
-#include "frame/theme.h"
+#include "frame/days.h"
+#include "frame/stage_number.h"
 #include "stage/stage_logic.h"
 
 namespace quorbel {
@@ -26,6 +27,12 @@ stage_look read_look(const statement& line) {
   return {*type, alt_pal};
 }
 
+void check_against_calendar(const stage_look& look, int day) {
+  const day_info& due = day_of(day);
+  if (look.type == due.stage_type && look.alt_pal == due.alt_pal) return;
+  refuse("the calendar gives this day " + asset_word(due.stage_type) + (due.alt_pal ? " alt" : ""));
+}
+
 void add_scenery(room_plan& plan, const stage_look& look, const room_dialect& dialect,
                  const std::string& content_folder) {
   plan.ground_sprite = sprite_named("spr_ground_" + asset_word(look.type) + look.palette_suffix());
@@ -42,7 +49,9 @@ void add_controllers(room_plan& plan, const stage_look& look, const room_dialect
   as<stage_logic>(controller.get())->pq_stage_type = look.type;
   as<stage_logic>(controller.get())->alt_pal = look.alt_pal;
   plan.placed.insert(plan.placed.begin(), std::move(controller));
-  plan.placed.push_back(read_blueprint("transitions", {}, dialect).at({}));
+  for (const char* type : {"transitions", "weather"}) {
+    plan.placed.push_back(read_blueprint(type, {}, dialect).at({}));
+  }
 }
 
 }  // namespace
@@ -50,6 +59,7 @@ void add_controllers(room_plan& plan, const stage_look& look, const room_dialect
 void furnish(room_plan& plan, const statement& line, const room_dialect& dialect,
              const std::string& content_folder) {
   const stage_look look = read_look(line);
+  if (const int day = stage_number_of(plan.name); day != 0) check_against_calendar(look, day);
   add_scenery(plan, look, dialect, content_folder);
   if (line.keyword == "stage") add_controllers(plan, look, dialect);
 }

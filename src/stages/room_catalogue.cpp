@@ -5,6 +5,7 @@
 #include "engine/files.h"
 #include "frame/layers.h"
 #include "stages/furnishing.h"
+#include "stages/understudies.h"
 
 namespace quorbel {
 namespace {
@@ -42,13 +43,15 @@ room_catalogue::room_catalogue(std::string folder)
 std::shared_ptr<const room_plan> room_catalogue::plan(std::string_view name) const {
   if (const auto known = plans_.find(name); known != plans_.end()) return known->second;
 
-  std::string file(name);
-  if (!name.ends_with(room_suffix)) {
-    const auto listed = files_.find(name);
-    if (listed == files_.end()) throw content_error("there is no room " + file);
-    file = listed->second;
-  }
-  return read(read_content_file(file), file);
+  const std::string asked(name);
+  if (name.ends_with(room_suffix)) return read(read_content_file(asked), asked);
+  if (const auto listed = files_.find(name); listed != files_.end()) return plan(listed->second);
+
+  const std::string understudy = understudy_for(asked, names());
+  if (understudy.empty()) throw content_error("there is no room " + asked);
+  auto borrowed = std::make_shared<room_plan>(*plan(understudy));
+  borrowed->name = asked;
+  return plans_[asked] = borrowed;
 }
 
 std::shared_ptr<const room_plan> room_catalogue::read(std::string_view text,

@@ -9,6 +9,12 @@ std::string arguments::take(std::string_view what) {
   return words_[next_++];
 }
 
+std::vector<std::string> arguments::take_rest() {
+  std::vector<std::string> rest;
+  while (!empty()) rest.push_back(words_[next_++]);
+  return rest;
+}
+
 void arguments::expect_end() const {
   if (!empty()) throw usage_error("'" + words_[next_] + "' was not expected");
 }

@@ -24,6 +24,7 @@ class arguments {
 
   // `what` names the word in the error when there is none.
   std::string take(std::string_view what);
+  std::vector<std::string> take_rest();
   void expect_end() const;
 
  private:

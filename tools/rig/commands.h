@@ -9,6 +9,9 @@ namespace quorbel::rig {
 int play(arguments& words);
 int map(arguments& words);
 int sheet(arguments& words);
+int solve(arguments& words);
+int verify(arguments& words);
+int soak(arguments& words);
 int bench(arguments& words);
 
 }  // namespace quorbel::rig

@@ -1,6 +1,10 @@
 #include "rig/content.h"
 
+#include <algorithm>
+
+#include "engine/content_error.h"
 #include "engine/files.h"
+#include "frame/stage_number.h"
 #include "platform/desktop/folders.h"
 #include "stages/game.h"
 
@@ -10,8 +14,17 @@ content::content() : folder(content_folder()), rooms(open_content(folder)) {}
 
 std::vector<std::string> content::stage_names() const {
   std::vector<std::string> names = room_names(folder);
-  std::erase_if(names, [](const std::string& name) { return name.find("Level") == name.npos; });
+  std::erase_if(names, [](const std::string& name) { return stage_number_of(name) == 0; });
+  std::ranges::sort(names, {}, stage_number_of);
   return names;
+}
+
+std::string content::source_file_of(const std::string& room) const {
+  if (content_file_exists(room)) return room;
+  for (const std::string& file : content_files(QUORBEL_CONTENT_SOURCES, ".room")) {
+    if (file_stem(file) == room) return file;
+  }
+  throw content_error("no file holds the room " + room);
 }
 
 std::optional<input_script> route_of(const room_plan& room) {

@@ -17,6 +17,9 @@ struct content {
   // The names of the stages that have a file of their own.
   std::vector<std::string> stage_names() const;
 
+  // The file that a room was baked from, where its route belongs. A path is its own source.
+  std::string source_file_of(const std::string& room) const;
+
   std::string folder;
   std::shared_ptr<const room_source> rooms;
 };

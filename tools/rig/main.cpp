@@ -27,6 +27,9 @@ constexpr auto commands = std::to_array<command>({
      play},
     {"map", "ROOM FILE.png       the whole room in one picture, with paths and the route", map},
     {"sheet", "'GLOB' FILE.png   matching sprites, every frame, with origins and masks", sheet},
+    {"solve", "ROOM              searches for a fast route and writes it beside the room", solve},
+    {"verify", "[ROOM]...        replays routes: ROOM HUNDREDTHS TARGET RATIO", verify},
+    {"soak", "[ROOM]...          seeded random input through every room", soak},
     {"bench", "                  what a frame, a copy and opening a room cost", bench},
 });
 

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace quorbel {
+
+// Until every day has a room of its own, one without borrows the first made stage of the same
+// theme and palette. Gives that stage's name from among `made`, or nothing.
+std::string understudy_for(const std::string& room, const std::vector<std::string>& made);
+
+}  // namespace quorbel

@@ -1,0 +1,42 @@
+#include "solver/progress.h"
+
+#include "mechanics/buttons.h"
+#include "mechanics/crates.h"
+#include "mechanics/lock_key.h"
+#include "mechanics/path_mover.h"
+#include "mechanics/switch_blocks.h"
+
+namespace quorbel::solver {
+
+std::uint64_t digest(std::initializer_list<std::int64_t> values, std::uint64_t so_far) {
+  for (const std::int64_t value : values) {
+    so_far = random_stream(so_far ^ static_cast<std::uint64_t>(value)).next();
+  }
+  return so_far;
+}
+
+progress_reader::progress_reader(const world& start) {
+  for (const instance& each : start.all<instance>()) {
+    const auto* mover = dynamic_cast<const path_mover*>(&each);
+    if (mover != nullptr && (mover->touch_to_start || mover->rc)) cued_movers_.emplace_back(each);
+  }
+}
+
+progress progress_reader::read(const world& w) const {
+  progress made{.obstacles = w.count<lock_key>() + w.count<switch_blocks>()};
+  const auto note = [&made](std::initializer_list<std::int64_t> values) {
+    made.signature = digest(values, made.signature);
+  };
+  note({w.count<switch_blocks>()});
+  for (const lock_key& key : w.all<lock_key>()) note({key.serial()});
+  for (const buttons& button : w.all<buttons>()) note({button.locked || button.button_is_pressed});
+  for (const crates& crate : w.all<crates>()) note({round_down(crate.x / tile_size)});
+  for (const handle<instance> each : cued_movers_) {
+    if (const auto* mover = dynamic_cast<const path_mover*>(w.get(each))) {
+      note({mover->touch_to_start, mover->rc && mover->reverse});
+    }
+  }
+  return made;
+}
+
+}  // namespace quorbel::solver

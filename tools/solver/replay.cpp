@@ -1,0 +1,39 @@
+#include "solver/replay.h"
+
+#include <fmt/core.h>
+
+#include "platform/platform.h"
+#include "solver/search.h"
+#include "stage/hero_body.h"
+#include "stage/stage_logic.h"
+
+namespace quorbel::solver {
+namespace {
+
+constexpr int frames_to_step_up_to_child = 2 * frames_per_second;
+
+}  // namespace
+
+replay_result replay(world w, const input_script& route) {
+  for (const input_stretch& stretch : route.stretches) {
+    if (stretch.frames < frames_per_move) return {0, "the keys change faster than a person could"};
+  }
+  const auto* hero = w.first<hero_body>();
+  const auto* controller = w.first<stage_logic>();
+  if (hero == nullptr || controller == nullptr) return {0, "the room is not a stage"};
+
+  const auto failure = [&](std::string_view what) {
+    return replay_result{0, fmt::format("{} at column {}, row {}", what,
+                                        round_down(hero->x / tile_size),
+                                        round_down(hero->y / tile_size))};
+  };
+  input_playback inputs(route);
+  for (int frame = 0; frame < route.frames() + frames_to_step_up_to_child; ++frame) {
+    devices(w).run_frame(w, inputs.next());
+    if (hero->dead) return failure("the hero dies");
+    if (hero->exit_animation) return {controller->total_in_hundreths(), {}};
+  }
+  return failure(hero->exiting ? "the hero cannot step up to the child" : "the route ends");
+}
+
+}  // namespace quorbel::solver

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "engine/world.h"
+#include "platform/scripted/input_script.h"
+
+namespace quorbel::solver {
+
+// A stage's best route takes this share of its target. Below it the stage is too short or has a
+// shortcut; above it the star is out of a person's reach.
+inline constexpr double least_share_of_target = 0.70;
+inline constexpr double most_share_of_target = 0.92;
+
+struct replay_result {
+  double hundredths = 0;
+  std::string fault;  // empty when the hero came to stand beside the child
+};
+
+// Plays a route in the real game, from the moment at which `w` entered its stage.
+replay_result replay(world w, const input_script& route);
+
+}  // namespace quorbel::solver

@@ -1,0 +1,246 @@
+#include "solver/search.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+#include <tuple>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "engine/content_error.h"
+#include "solver/distance_field.h"
+#include "solver/progress.h"
+#include "stage/baby.h"
+#include "stage/decor.h"
+#include "stage/hero_body.h"
+#include "stage/stage_logic.h"
+
+namespace quorbel::solver {
+namespace {
+
+constexpr int frames_before_start = 60;  // the curtain has to open first
+constexpr int patience = 15 * frames_per_second / frames_per_move;  // moves without a new place
+constexpr double waypoint_reach = 1.5 * tile_size;
+constexpr int no_trail = -1;
+
+struct move {
+  int direction;
+  bool jump;
+
+  input_state keys() const {
+    input_state held;
+    held.keys.set(key::left, direction < 0);
+    held.keys.set(key::right, direction > 0);
+    held.keys.set(key::space, jump);
+    return held;
+  }
+};
+
+// Among moves that come to the same, the first is taken.
+constexpr std::array<move, 6> moves{
+    {{0, false}, {1, false}, {-1, false}, {0, true}, {1, true}, {-1, true}}};
+
+// The moves that led to a state, linked backward.
+struct trail_link {
+  int earlier;
+  move made;
+};
+
+// A world that the search has reached, and what it is judged by.
+struct state {
+  explicit state(world reached) : w(std::move(reached)) {}
+
+  auto promise() const { return std::tuple(-waypoints_passed, obstacles, distance); }
+
+  world w;
+  trail_link last{no_trail, {}};
+  int waypoints_passed = 0;
+  int obstacles = 0;
+  double distance = 0;
+  std::uint64_t place = 0;  // the tile and the progress
+  std::uint64_t spot = 0;   // finer, with the kind of motion
+  int place_found = 0;      // the move in which the search first came there
+  bool resting = false;     // he can wait here, ready to jump
+  bool kept = false;
+};
+
+std::int64_t bucket(double value, double size) { return round_down(value / size); }
+
+class searcher {
+ public:
+  searcher(const world& start, int breadth) : reader_(start), breadth_(breadth) {
+    const auto* child = start.first<baby>();
+    if (child == nullptr || !start.exists<hero_body>()) {
+      throw content_error(start.room().file + ": a stage needs a start and a child");
+    }
+    for (const point waypoint : start.room().waypoints) fields_.emplace_back(start, waypoint);
+    fields_.emplace_back(start, child->centre());
+
+    state& first = states_.emplace_back(start);
+    for (int frame = 0; frame < frames_before_start; ++frame) first.w.step();
+  }
+
+  search_result run(int most_frames) {
+    for (; now_ * frames_per_move < most_frames && now_ - last_discovery_ < patience; ++now_) {
+      std::vector<state> reached = expand();
+      if (arrival_) return {true, route_to(arrival_->last), hero_of(*arrival_).position()};
+      if (reached.empty()) break;
+      select(reached);
+    }
+    return {false, route_to(furthest_), furthest_position_};
+  }
+
+ private:
+  static const hero_body& hero_of(const state& s) { return *s.w.first<hero_body>(); }
+
+  // Every move from every state, less the deaths and those that come to the same.
+  std::vector<state> expand() {
+    std::vector<state> reached;
+    std::unordered_set<std::uint64_t> seen;
+    for (const state& from : states_) {
+      trail_.push_back(from.last);
+      for (const move& next : moves) {
+        if (now_ == 0 && !next.jump) continue;  // the clock starts with the first jump
+        state s = from;
+        s.last = {static_cast<int>(trail_.size()) - 1, next};
+        if (play(s) && seen.insert(judge(s)).second) reached.push_back(std::move(s));
+      }
+    }
+    return reached;
+  }
+
+  // Whether the attempt goes on after the move.
+  bool play(state& s) {
+    const input_state held = s.last.made.keys();
+    const hero_body& hero = hero_of(s);
+    for (int frame = 0; frame < frames_per_move; ++frame) {
+      s.w.remove_all<decor>();
+      s.w.step(held);
+      if (hero.dead || hero.y > s.w.room().height + tile_size) return false;
+      if (hero.exiting) {
+        if (!arrival_ || clock_of(s) < clock_of(*arrival_)) arrival_ = s;
+        return false;
+      }
+    }
+    return true;
+  }
+
+  static int clock_of(const state& s) { return s.w.first<stage_logic>()->timed_frames(); }
+
+  // Fills in what the state is judged by, and gives a digest that near-equal states share.
+  std::uint64_t judge(state& s) const {
+    const hero_body& hero = hero_of(s);
+    const std::vector<point>& waypoints = s.w.room().waypoints;
+    if (std::cmp_less(s.waypoints_passed, waypoints.size()) &&
+        length_of(waypoints[s.waypoints_passed] - hero.position()) < waypoint_reach) {
+      ++s.waypoints_passed;
+    }
+    const progress made = reader_.read(s.w);
+    const std::uint64_t story = digest({s.waypoints_passed}, made.signature);
+    const bool jump_held = s.last.made.jump;
+    s.obstacles = waypoints.empty() ? made.obstacles : 0;
+    s.distance = fields_[s.waypoints_passed].from(hero.position());
+    s.resting = !jump_held && (hero.on_ground || (hero.vspeed == 0 && hero.hspeed == 0));
+    s.place = digest({bucket(hero.x, tile_size), bucket(hero.y, tile_size)}, story);
+    s.spot = digest({bucket(hero.x, 16), bucket(hero.y, 16), bucket(hero.vspeed, 6),
+                     hero.can_double_jump, jump_held, s.resting, hero.big_launch},
+                    story);
+    s.kept = false;
+    return digest({bucket(hero.x, 2), bucket(hero.y, 2), bucket(hero.vspeed, 0.5),
+                   bucket(hero.hspeed, 1), jump_held, hero.in_tube},
+                  story ^ hero.play_state());
+  }
+
+  // Three kinds of state go on. Those at a spot that none has been to before sweep the whole stage
+  // and find its shortcuts. The most promising make the route fast. Those at the places found last
+  // try again and again where a way opens only now and then.
+  void select(std::vector<state>& reached) {
+    std::vector<state*> order;
+    order.reserve(reached.size());
+    for (state& s : reached) order.push_back(&s);
+    std::ranges::stable_sort(order, {}, [](const state* s) { return s->promise(); });
+
+    keep_pioneers(order);
+    keep_best(order);
+    std::ranges::stable_sort(order, {}, [](const state* s) { return -s->place_found; });
+    keep_best(order);
+
+    states_.clear();
+    for (state& s : reached) {
+      if (s.kept) states_.push_back(std::move(s));
+    }
+  }
+
+  void keep_pioneers(const std::vector<state*>& order) {
+    int room_left = breadth_;
+    for (state* s : order) {
+      const auto [known, is_new] = places_.try_emplace(s->place, now_);
+      s->place_found = known->second;
+      if (is_new) last_discovery_ = now_;
+      if (room_left == 0 || !spots_.insert(s->spot).second) continue;
+      s->kept = true;
+      --room_left;
+      if (s->resting && s->place_found >= furthest_found_) {
+        furthest_found_ = s->place_found;
+        furthest_ = s->last;
+        furthest_position_ = hero_of(*s).position();
+      }
+    }
+  }
+
+  // The first in order, but spread over many places, and with some that can wait.
+  void keep_best(const std::vector<state*>& order) const {
+    constexpr int movers_per_place = 3;
+    int movers_left = breadth_ / 3;
+    int waiters_left = breadth_ / 10;
+    std::unordered_map<std::uint64_t, int> movers;
+    std::unordered_set<std::uint64_t> spots;
+    std::unordered_set<std::uint64_t> waiting;
+    for (state* s : order) {
+      if (s->resting && waiters_left > 0 && waiting.insert(s->place).second) {
+        s->kept = true;
+        --waiters_left;
+      } else if (movers_left > 0 && spots.insert(s->spot).second &&
+                 ++movers[s->place] <= movers_per_place) {
+        s->kept = true;
+        --movers_left;
+      }
+    }
+  }
+
+  input_script route_to(trail_link last) const {
+    std::vector<move> backward;
+    for (; last.earlier != no_trail; last = trail_[last.earlier]) backward.push_back(last.made);
+    input_script route;
+    route.append({}, frames_before_start);
+    for (auto made = backward.rbegin(); made != backward.rend(); ++made) {
+      route.append(made->keys(), frames_per_move);
+    }
+    return route;
+  }
+
+  progress_reader reader_;
+  int breadth_;
+  std::vector<distance_field> fields_;  // to each waypoint, then to the child
+
+  int now_ = 0;  // in moves
+  std::vector<state> states_;
+  std::vector<trail_link> trail_;
+  std::optional<state> arrival_;
+
+  std::unordered_map<std::uint64_t, int> places_;
+  std::unordered_set<std::uint64_t> spots_;
+  int last_discovery_ = 0;
+  int furthest_found_ = 0;
+  trail_link furthest_{no_trail, {}};
+  point furthest_position_;
+};
+
+}  // namespace
+
+search_result search(const world& start, int most_frames, int breadth) {
+  return searcher(start, breadth).run(most_frames);
+}
+
+}  // namespace quorbel::solver

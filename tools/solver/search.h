@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/world.h"
+#include "platform/scripted/input_script.h"
+
+namespace quorbel::solver {
+
+// No person changes keys faster than this, so no route does.
+inline constexpr int frames_per_move = 6;
+
+struct search_result {
+  bool reached_child = false;
+  input_script route;  // to the child, or else to the last new place where the hero could stand
+  point end;           // where that route leaves him
+};
+
+// Looks for a fast way through the stage that `start` has just entered, by stepping copies of it
+// with every choice of keys. All the copies are at the same moment, so the first to arrive is the
+// fastest found. `breadth` sets how many are kept from one move to the next.
+search_result search(const world& start, int most_frames, int breadth);
+
+}  // namespace quorbel::solver
