@@ -35,6 +35,8 @@ bool apply_common(const named_literal& setting, instance& model, blueprint& plan
     model.depth = read_depth(value, dialect);
   } else if (name == "solid") {
     plan.solid = value.flag();
+  } else if (name == "covers") {
+    plan.covers = value.flag();
   } else {
     return false;
   }

@@ -14,6 +14,7 @@ struct blueprint {
   std::shared_ptr<const instance> model;
   point nudge;         // dx and dy
   bool solid = false;  // its cell is ground as well
+  bool covers = false;  // it hides the surface of the ground below
 
   std::unique_ptr<instance> at(point position) const;
 
@@ -22,7 +23,7 @@ struct blueprint {
 };
 
 // Applies the type's own settings and those that every type takes: dx, dy, wide and high (in
-// tiles), angle, sprite, layer, depth and solid.
+// tiles), angle, sprite, layer, depth, solid and covers.
 blueprint read_blueprint(const std::string& type_name, const std::vector<named_literal>& settings,
                          const room_dialect& dialect);
 

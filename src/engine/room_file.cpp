@@ -129,7 +129,7 @@ class room_reader {
   // Marked objects are made after the `place` lines, column by column from the left.
   void lay_out(const panel_grid& grid) {
     room_plan& plan = room_.plan;
-    plan.ground = tile_map(grid.columns(), grid.rows());
+    plan.ground = plan.cover = tile_map(grid.columns(), grid.rows());
     if (plan.width == 0) {
       plan.width = grid.columns() * tile_size;
       plan.height = grid.rows() * tile_size;
@@ -150,6 +150,7 @@ class room_reader {
     const char mark = grid.at(column, row).mark;
     for (const blueprint& each : meaning_of(mark)) {
       if (each.solid) room_.plan.ground.fill(column, row);
+      if (each.covers) room_.plan.cover.fill(column, row);
       int length = 1;
       if (each.model->type().sits == anchor::run) {
         if (grid.at(column - 1, row).mark == mark) continue;

@@ -28,11 +28,13 @@ tile drawn_cell(const tile_map& ground, int column, int row) {
   return ground.cell(inward(column, ground.columns()), inward(row, ground.rows()));
 }
 
-int ground_frame(const tile_map& ground, int column, int row, int rarities) {
+int ground_frame(const room_plan& room, int column, int row, int rarities) {
+  const tile_map& ground = room.ground;
   const auto open = [&](int dx, int dy) {
     return drawn_cell(ground, column + dx, row + dy) == tile::empty ? 1 : 0;
   };
-  const int sides = open(0, -1) + 2 * open(1, 0) + 4 * open(0, 1) + 8 * open(-1, 0);
+  const int surface = room.cover.cell(column, row - 1) == tile::solid ? 0 : open(0, -1);
+  const int sides = surface + 2 * open(1, 0) + 4 * open(0, 1) + 8 * open(-1, 0);
   if (sides == 0 && rarities > 0) {
     random_stream scatter(static_cast<std::uint64_t>(row) * ground.columns() + column);
     if (scatter.one_in(enclosed_tiles_per_rarity)) {
@@ -49,7 +51,7 @@ void paint(const world& /*w*/, const room_plan& room, canvas& c) {
   for (int row = cell_of(c.view().y) - 1; row <= cell_of(c.view().bottom()) + 1; ++row) {
     for (int column = cell_of(c.view().x) - 1; column <= cell_of(c.view().right()) + 1; ++column) {
       if (drawn_cell(room.ground, column, row) != tile::solid) continue;
-      c.sprite(room.ground_sprite, ground_frame(room.ground, column, row, rarities),
+      c.sprite(room.ground_sprite, ground_frame(room, column, row, rarities),
                point{static_cast<double>(column), static_cast<double>(row)} * tile_size);
     }
   }
