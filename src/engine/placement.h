@@ -12,8 +12,8 @@ namespace quorbel {
 // An object as a line of a room file describes it, before it has a position.
 struct blueprint {
   std::shared_ptr<const instance> model;
-  point nudge;         // dx and dy
-  bool solid = false;  // its cell is ground as well
+  point nudge;          // dx and dy
+  bool solid = false;   // its cell is ground as well
   bool covers = false;  // it hides the surface of the ground below
 
   std::unique_ptr<instance> at(point position) const;

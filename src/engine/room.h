@@ -21,7 +21,7 @@ struct room_plan {
   colour background = colours::black;
 
   tile_map ground;
-  tile_map cover;  // where something lies on the ground, which shows no surface there
+  tile_map cover;           // where something lies on the ground, which shows no surface there
   sprite_id ground_sprite;  // tiled from its neighbours; without one the ground is unseen
   int ground_depth = 0;
 

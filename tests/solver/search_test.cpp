@@ -20,6 +20,9 @@ TEST(solver, turns_its_back_on_the_child_for_a_key_and_waits_for_a_ferry) {
     mark f lr_platform path_string="L6|P0|R6|P0" move_speed=0.2 delay=2
     panel 0 0
     ###########################
+    #...................#.....#
+    #...................#.....#
+    #...................#.....#
     #...................b.....#
     #k...S..............b....C#
     #######.........f..########
@@ -38,6 +41,9 @@ TEST(solver, says_how_far_it_got_and_its_route_does_not_pass_as_proof) {
     stage Castle
     panel 0 0
     ###############
+    #.......#.....#
+    #.......#.....#
+    #.......#.....#
     #.S.....#....C#
     ###############
   )");

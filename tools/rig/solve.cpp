@@ -48,10 +48,11 @@ int solve(arguments& words) {
   write_route(found.route, route_path(file));
   if (found.reached_child) return report_route(start, found.route) ? EXIT_SUCCESS : EXIT_FAILURE;
 
-  fmt::print("{} is unsolved. The last new foothold was at column {}, row {}, after {:.1f} s;\n"
-             "rig map shows the way there. A waypoint may help.\n",
-             start.room().name, round_down(found.end.x / tile_size),
-             round_down(found.end.y / tile_size), 1.0 * found.route.frames() / frames_per_second);
+  fmt::print(
+      "{} is unsolved. The best foothold was at column {}, row {}, after {:.1f} s;\n"
+      "rig map shows the way there. A waypoint may help.\n",
+      start.room().name, round_down(found.end.x / tile_size), round_down(found.end.y / tile_size),
+      1.0 * found.route.frames() / frames_per_second);
   return EXIT_FAILURE;
 }
 

@@ -23,9 +23,9 @@ replay_result replay(world w, const input_script& route) {
   if (hero == nullptr || controller == nullptr) return {0, "the room is not a stage"};
 
   const auto failure = [&](std::string_view what) {
-    return replay_result{0, fmt::format("{} at column {}, row {}", what,
-                                        round_down(hero->x / tile_size),
-                                        round_down(hero->y / tile_size))};
+    return replay_result{
+        0, fmt::format("{} at column {}, row {}", what, round_down(hero->x / tile_size),
+                       round_down(hero->y / tile_size))};
   };
   input_playback inputs(route);
   for (int frame = 0; frame < route.frames() + frames_to_step_up_to_child; ++frame) {

@@ -19,7 +19,7 @@
 namespace quorbel::solver {
 namespace {
 
-constexpr int frames_before_start = 60;  // the curtain has to open first
+constexpr int frames_before_start = 60;                             // the curtain has to open first
 constexpr int patience = 15 * frames_per_second / frames_per_move;  // moves without a new place
 constexpr double waypoint_reach = 1.5 * tile_size;
 constexpr int no_trail = -1;
@@ -51,7 +51,8 @@ struct trail_link {
 struct state {
   explicit state(world reached) : w(std::move(reached)) {}
 
-  auto promise() const { return std::tuple(-waypoints_passed, obstacles, distance); }
+  using rank = std::tuple<int, int, double>;  // lower is better
+  rank promise() const { return {-waypoints_passed, obstacles, distance}; }
 
   world w;
   trail_link last{no_trail, {}};
@@ -181,8 +182,8 @@ class searcher {
       if (room_left == 0 || !spots_.insert(s->spot).second) continue;
       s->kept = true;
       --room_left;
-      if (s->resting && s->place_found >= furthest_found_) {
-        furthest_found_ = s->place_found;
+      if (s->resting && (!furthest_promise_ || s->promise() < *furthest_promise_)) {
+        furthest_promise_ = s->promise();
         furthest_ = s->last;
         furthest_position_ = hero_of(*s).position();
       }
@@ -232,7 +233,7 @@ class searcher {
   std::unordered_map<std::uint64_t, int> places_;
   std::unordered_set<std::uint64_t> spots_;
   int last_discovery_ = 0;
-  int furthest_found_ = 0;
+  std::optional<state::rank> furthest_promise_;
   trail_link furthest_{no_trail, {}};
   point furthest_position_;
 };

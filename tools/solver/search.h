@@ -10,7 +10,7 @@ inline constexpr int frames_per_move = 6;
 
 struct search_result {
   bool reached_child = false;
-  input_script route;  // to the child, or else to the last new place where the hero could stand
+  input_script route;  // to the child, or else to the foothold that came nearest
   point end;           // where that route leaves him
 };
 
