@@ -23,4 +23,7 @@ void play_rumble(world& w, rumble pattern);
 void play_rumble(world& w, sided_rumble pattern, side where);
 void stop_rumble(world& w);
 
+// PlayStation 5, once: finds each pad's vibration output, on which the patterns play as sounds.
+void setup_haptic_emitters(world& w);
+
 }  // namespace quorbel
