@@ -36,6 +36,8 @@ bool input_edges::released(int pad, pad_button button) const {
   return !held(pad, button) && pad_of(before_, pad).buttons.has(button);
 }
 
+bool input_edges::any_button_held(int pad) const { return pad_of(now_, pad).buttons.bits != 0; }
+
 bool input_edges::any_button_pressed(int pad) const {
   return (pad_of(now_, pad).buttons.bits & ~pad_of(before_, pad).buttons.bits) != 0;
 }

@@ -19,6 +19,7 @@ enum class key : std::uint8_t {
 enum class pad_button : std::uint8_t {
   face1, face2, face3, face4, left, right, up, down,
   left_shoulder, right_shoulder, left_trigger, right_trigger, start, select,
+  left_stick, right_stick,
 };
 // clang-format on
 
@@ -56,6 +57,7 @@ struct input_state {
   button_set<key> keys;
   std::array<pad_state, max_pads> pads{};
   std::array<touch_state, max_touches> touches{};
+  int wheel = 0;  // notches that the mouse wheel has turned up
 
   bool operator==(const input_state&) const = default;
 };
@@ -74,8 +76,11 @@ class input_edges {
   bool held(int pad, pad_button button) const;
   bool pressed(int pad, pad_button button) const;
   bool released(int pad, pad_button button) const;
+  bool any_button_held(int pad) const;
   bool any_button_pressed(int pad) const;
   point stick(int pad) const;
+
+  int wheel() const { return now_.wheel; }
 
   bool touch_held(int finger) const { return now_.touches.at(finger).down; }
   bool touch_began(int finger) const;

@@ -46,7 +46,8 @@ void start_phone(platform& device, phone_services& phone, game_globals& g) {
   const device_facts& facts = device.device;
   if (facts.system == os::android) phone.pace_frames_by_sleeping();
   make_ini_file(device.files());
-  const double aspect = static_cast<double>(facts.display_width) / std::max(facts.display_height, 1);
+  const double aspect =
+      static_cast<double>(facts.display_width) / std::max(facts.display_height, 1);
   g.screen_width = round_nearest(g.screen_height * std::max(aspect, narrowest_aspect));
   phone.resize_surface(g.screen_width, g.screen_height);
 }

@@ -33,7 +33,8 @@ struct error_inner : object<error_inner, modal_inner> {
   void draw_box(canvas& c, std::string_view title, std::string_view prompt) const {
     constexpr text_style centred{.across = align::centre};
     draw_self(c);
-    c.text("font_dialog"_font, title, {x, y + 32}, {.across = align::centre, .tint = colours::black});
+    c.text("font_dialog"_font, title, {x, y + 32},
+           {.across = align::centre, .tint = colours::black});
     c.text("font_dialog"_font, title, {x, y + 30}, centred);
     c.text("cutscene_font_white"_font, prompt, {x, y + 64}, centred);
   }

@@ -1,5 +1,7 @@
 #include "frame/ini.h"
 
+// Compiled here from its header: the packaged library would bring ICU along.
+#define SI_IMPLEMENTATION
 #define SI_NO_CONVERSION
 #include <SimpleIni.h>
 

@@ -5,6 +5,7 @@
 #include "frame/intro_figures.h"
 #include "frame/prompts.h"
 #include "frame/saving.h"
+#include "frame/services.h"
 #include "frame/sounds.h"
 
 namespace quorbel {
@@ -39,6 +40,7 @@ struct loading_scene : object<loading_scene> {
   static void describe(kind<loading_scene>& k) { k.depth(0); }
 
   void create(world& w) override {
+    w.remove_all<services>();  // the rig can come here twice, and the room brings its own
     boot(w);
     timers.set(begin_parade, 6);
     timers.set(hear_presses, 24);

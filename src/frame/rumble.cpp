@@ -62,7 +62,8 @@ struct haptic_emitters {
 
 void play_haptic(world& w, int pad, sound_id haptic) {
   if (!haptic || pad >= haptic_pads) return;
-  w.audio.play(haptic, sound_output::pad_haptics, w.state<haptic_emitters>().listener_masks.at(pad));
+  w.audio.play(haptic, sound_output::pad_haptics,
+               w.state<haptic_emitters>().listener_masks.at(pad));
 }
 
 void play(world& w, double left, double right, double frames, sound_id haptic) {

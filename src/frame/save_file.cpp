@@ -46,7 +46,9 @@ constexpr whole_up_to stage_or_none{stage_count};
 
 std::optional<std::string> time_string(const json& stored) {
   constexpr std::string_view shape = "00:00.00";
-  const auto fits = [](char c, char model) { return model == '0' ? c >= '0' && c <= '9' : c == model; };
+  const auto fits = [](char c, char model) {
+    return model == '0' ? c >= '0' && c <= '9' : c == model;
+  };
   const auto* text = stored.get_ptr<const std::string*>();
   if (text == nullptr || !std::ranges::equal(*text, shape, fits)) return std::nullopt;
   return *text;
@@ -123,7 +125,8 @@ struct reader {
     list.clear();
     for (const json& entry : array_at(key)) {
       const auto* text = entry.get_ptr<const std::string*>();
-      const int stage = (text != nullptr ? stage_or_none(parsed(*text)) : stage_or_none(entry)).value_or(0);
+      const int stage =
+          (text != nullptr ? stage_or_none(parsed(*text)) : stage_or_none(entry)).value_or(0);
       if (stage != 0 && std::ranges::count(list, stage) == 0) list.push_back(stage);
     }
   }

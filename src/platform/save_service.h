@@ -16,6 +16,9 @@ struct save_slot {
   std::string_view file;
   std::string_view title;
   std::string_view subtitle;
+  bool show_dialog = false;
+  int pad_index = 0;
+  int size = 1;
   bool (*is_whole)(std::string_view bytes) = nullptr;  // tells a good file from a damaged one
 };
 

@@ -31,14 +31,16 @@ template <class Rule>
 cave_grid grid_where(Rule is_rock) {
   cave_grid grid;
   for (int row = 0; row < rows; ++row) {
-    for (int column = 0; column < columns; ++column) grid.cells.at(row).at(column) = is_rock(column, row);
+    for (int column = 0; column < columns; ++column)
+      grid.cells.at(row).at(column) = is_rock(column, row);
   }
   return grid;
 }
 
 // Noise, smoothed: air fills in among more rocks than `birth`, and rock lasts among more than
 // `death`.
-cave_grid generate_level(random_stream& chance, double fill_percent, int birth, int death, int passes) {
+cave_grid generate_level(random_stream& chance, double fill_percent, int birth, int death,
+                         int passes) {
   cave_grid grid = grid_where([&](int, int) { return chance.real(0, 100) < fill_percent; });
   for (int pass = 0; pass < passes; ++pass) {
     grid = grid_where([&](int column, int row) {

@@ -29,6 +29,7 @@ double desktop_clock::universal_time() const {
 void console_log::write(std::string_view line) { std::cerr << line << '\n'; }
 
 desktop_platform::desktop_platform(game_window& window) : window_(&window) {
+  saves.work_in_background();
   if (SDL_Rect display{}; SDL_GetDisplayBounds(0, &display) == 0) {
     device.display_width = display.w;
     device.display_height = display.h;

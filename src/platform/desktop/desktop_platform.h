@@ -23,6 +23,7 @@ struct console_log final : debug_log {
 class desktop_platform final : public platform {
  public:
   explicit desktop_platform(game_window& window);
+  ~desktop_platform() override { saves.finish(); }
 
   wall_clock& clock() override { return clock_; }
   storage& files() override { return files_; }

@@ -1,6 +1,7 @@
 #include "platform/desktop/fingers.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace quorbel {
 
@@ -17,6 +18,7 @@ void fingers::handle(const SDL_Event& event, const view_placement& view) {
       positions_[0] = view.to_view({1.0 * event.button.x, 1.0 * event.button.y});
       down_.report(0, event.type == SDL_MOUSEBUTTONDOWN);
       break;
+    case SDL_MOUSEWHEEL: wheel_ += event.wheel.y; break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: handle_finger(event.tfinger, view); break;
@@ -40,6 +42,7 @@ void fingers::handle_finger(const SDL_TouchFingerEvent& event, const view_placem
 }
 
 void fingers::fill(input_state& held) {
+  held.wheel = std::exchange(wheel_, 0);
   const button_set<int> down = down_.next_frame();
   for (int finger = 0; finger < max_touches; ++finger) {
     held.touches[finger] = {down.has(finger), positions_[finger]};

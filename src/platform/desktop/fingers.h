@@ -30,6 +30,7 @@ class fingers {
   button_latch<int> down_;
   std::array<point, max_touches> positions_{};
   std::array<std::optional<SDL_FingerID>, max_touches> owners_{};
+  int wheel_ = 0;
 };
 
 }  // namespace quorbel

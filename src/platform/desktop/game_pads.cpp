@@ -30,6 +30,8 @@ std::optional<pad_button> button_of(Uint8 button) {
     case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return pad_button::right_shoulder;
     case SDL_CONTROLLER_BUTTON_START: return pad_button::start;
     case SDL_CONTROLLER_BUTTON_BACK: return pad_button::select;
+    case SDL_CONTROLLER_BUTTON_LEFTSTICK: return pad_button::left_stick;
+    case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return pad_button::right_stick;
     default: return std::nullopt;
   }
 }

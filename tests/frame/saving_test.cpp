@@ -1,0 +1,197 @@
+#include "frame/saving.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "frame/accounts.h"
+#include "frame/globals.h"
+#include "stages/game.h"
+#include "support/scratch_folder.h"
+#include "support/test_game.h"
+
+namespace quorbel {
+namespace {
+
+const std::string file = "quorbel_save.sav";
+
+// One run of the game on a given disk. The streak stands for the player's progress.
+struct launch {
+  explicit launch(const memory_storage& found = {},
+                  operating_system system = operating_system::windows)
+      : devices(system), disk(devices.memory() = found), w(start_up(test_rooms(), devices)) {}
+
+  void run(int frames) {
+    while (frames-- > 0) devices.run_frame(w);
+  }
+
+  // Whether the game reported the save as done.
+  bool save(int new_streak) {
+    devices.log().lines.clear();
+    globals(w).streak = new_streak;
+    save_game(w);
+    run(4);
+    return devices.log().mentions("save complete.");
+  }
+
+  int streak() const { return globals(w).streak; }
+  long lines(const std::string& text) { return std::ranges::count(devices.log().lines, text); }
+
+  bool keeps_aside(const std::string& bytes) const {
+    return std::ranges::any_of(disk.contents, [&](const auto& each) {
+      return each.first.find(".aside") != std::string::npos && each.second == bytes;
+    });
+  }
+
+  scripted_platform devices;
+  memory_storage& disk;
+  world w;
+};
+
+// Saved with a streak of 1, then of 2.
+memory_storage played_disk() {
+  launch game;
+  game.save(1);
+  game.save(2);
+  return game.disk;
+}
+
+TEST(saving, survives_a_kill_at_any_point) {
+  bool finished = false;
+  for (int changes = 0; !finished; ++changes) {
+    launch game(played_disk());
+    game.disk.changes_until_crash = changes;
+    const bool saved = game.save(3);
+    finished = game.disk.changes_until_crash >= 0;
+
+    game.disk.changes_until_crash.reset();
+    launch next(game.disk);
+    EXPECT_EQ(next.streak(), saved ? 3 : 2) << changes;
+    EXPECT_TRUE(next.save(4));
+    EXPECT_EQ(launch(next.disk).streak(), 4);
+  }
+}
+
+TEST(saving, a_full_disk_or_a_read_only_folder_fails_the_save_and_leaves_the_files) {
+  for (const auto trouble : {&memory_storage::full, &memory_storage::read_only}) {
+    launch game(played_disk());
+    game.disk.*trouble = true;
+    EXPECT_FALSE(game.save(3));
+    EXPECT_EQ(game.lines("save failed."), 1);
+    EXPECT_EQ(game.lines("out of space on device"), game.disk.full ? 1 : 0);
+    EXPECT_EQ(game.disk.contents, played_disk().contents);
+    EXPECT_EQ(launch(game.disk).streak(), 2);
+
+    game.disk.*trouble = false;
+    EXPECT_TRUE(game.save(3));
+  }
+}
+
+TEST(saving, a_damaged_file_is_set_aside_and_nothing_is_lost) {
+  const memory_storage good = played_disk();
+  const std::string& whole = good.contents.at(file);
+  std::vector<std::string> damaged{whole.substr(0, whole.size() - 1)};
+  for (std::size_t length = 0; length < whole.size(); length += 199) {
+    damaged.push_back(whole.substr(0, length));
+  }
+  random_stream chance;
+  for (int i = 0; i < 20; ++i) {
+    std::string& noise = damaged.emplace_back(i % 2 == 0 ? whole : std::string(64, ' '));
+    const auto from = noise.begin() + chance.between(0, static_cast<int>(noise.size()) - 64);
+    std::generate_n(from, 64, [&] { return static_cast<char>(chance.next()); });
+  }
+
+  for (const std::string& bytes : damaged) {
+    memory_storage disk = good;
+    disk.contents[file] = bytes;
+    launch game(disk);
+    EXPECT_EQ(game.streak(), 2);
+    EXPECT_EQ(launch(game.disk).streak(), 2) << "after quitting without a save";
+    EXPECT_TRUE(game.save(3));
+    EXPECT_TRUE(game.keeps_aside(bytes));
+  }
+}
+
+TEST(saving, falls_back_to_the_save_before_when_both_copies_are_bad) {
+  memory_storage disk = played_disk();
+  const std::string latest = disk.contents[file];
+  disk.unreadable.insert(file);
+  disk.contents[file + ".copy"] = "";
+  disk.contents[file + ".aside1"] = "an earlier casualty";
+  const launch game(disk);
+  EXPECT_EQ(game.streak(), 1);
+  EXPECT_TRUE(game.keeps_aside(latest));
+  EXPECT_TRUE(game.keeps_aside("an earlier casualty"));
+}
+
+TEST(saving, never_writes_over_a_file_that_was_not_read) {
+  memory_storage disk = played_disk();
+  for (const auto& [name, bytes] : disk.contents) disk.unreadable.insert(name);
+  disk.read_only = true;
+  launch game(disk);
+  EXPECT_FALSE(game.save(0));
+
+  game.disk.unreadable.clear();
+  game.disk.read_only = false;
+  game.save(0);
+  EXPECT_EQ(game.streak(), 2);
+  EXPECT_EQ(launch(game.disk).streak(), 2);
+
+  game.disk.contents[file] = "written by another copy of the game";
+  EXPECT_TRUE(game.save(3));
+  EXPECT_TRUE(game.keeps_aside("written by another copy of the game"));
+}
+
+TEST(saving, a_new_xbox_user_is_not_given_the_last_ones_game) {
+  launch game(played_disk(), operating_system::xbox_one);
+  globals(game.w).progress.edit().stars_list = {7};
+  game.disk.contents.clear();  // his own, empty storage
+  accounts(game.w).active_user = 2;
+  load_game(game.w);
+  EXPECT_TRUE(game.save(2));
+  EXPECT_EQ(launch(game.disk).streak(), 0);
+  EXPECT_TRUE(globals(game.w).progress->stars_list.empty());
+  EXPECT_THAT(game.devices.xbox()->calls, testing::Contains("save_data_user 2"));
+}
+
+TEST(saving, requests_collapse_and_a_failure_ends_only_its_own_operation) {
+  launch game(played_disk());
+  game.disk.full = true;
+  save_game(game.w);
+  load_game(game.w);
+  EXPECT_FALSE(game.save(9));
+  EXPECT_EQ(game.lines("saving..."), 1);
+  EXPECT_EQ(game.streak(), 2);
+}
+
+TEST(saving, a_load_silences_what_the_player_switched_off) {
+  launch game;
+  globals(game.w).music_disabled = true;
+  game.save(1);
+  const launch next(game.disk);
+  EXPECT_EQ(next.w.audio.gain("snd_title_theme"_sound), 0);
+  EXPECT_EQ(next.w.audio.gain("snd_cave_ambience"_sound), 1);
+}
+
+TEST(saving, quitting_finishes_running_and_pending_saves_on_a_real_disk) {
+  const scratch_folder scratch;
+  const std::string folder = scratch.path;
+  {
+    scripted_platform devices;
+    devices.keep_files_in(folder);
+    world w = start_up(test_rooms(), devices);
+    devices.saves.work_in_background();
+    save_game(w);
+    devices.run_frame(w);
+    globals(w).streak = 5;
+    save_game(w);
+    w.end_game();
+  }
+  scripted_platform devices;
+  devices.keep_files_in(folder);
+  const world w = start_up(test_rooms(), devices);
+  EXPECT_EQ(globals(w).streak, 5);
+}
+
+}  // namespace
+}  // namespace quorbel
