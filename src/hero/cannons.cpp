@@ -75,6 +75,7 @@ void pibbet::leave_cannon(world& w) {
   cannon.in_cannon = cannon.follow_cannon = gravity_on = false;
   cannon.cannonball = big_launch = can_double_jump = true;
   cannon.cannonball_timer = flight_frames;
+  footing = {};  // or the platform from which he came in would pull him back
   if (!costume.assigned()) alpha = 1;
 
   play_sound(w, "snd_cannon_shoot"_sound);

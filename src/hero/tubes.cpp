@@ -60,6 +60,7 @@ void pibbet::track_tube_contact() {
 
 void pibbet::leave_tube() {
   tubing = {};
+  footing = {};  // or the platform from which he came in would pull him back
   in_tube = tube_reverse = cannon.in_cannon = false;
   gravity_on = can_double_jump = true;
 }
