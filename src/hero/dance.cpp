@@ -88,7 +88,9 @@ void pibbet::dance_with_child(world& w) {
     case third_hop: return hop(w, pose::jump, 1);
     case second_hop:
       depth = dance_depth;
-      if (instance* partner = w.get(goal.goal_instance)) partner->depth = dance_depth;
+      if (baby* child = partner_of(w, *this)) {
+        child->depth = dance_depth - (child->height() < height() ? 1 : 0);  // or he would hide it
+      }
       return hop(w, pose::flip, -1);
     case crouching: return crouch(w);
     case flying: return fly_off(w);

@@ -47,7 +47,9 @@ TEST_F(hero_carriers, a_tube_runs_both_ways_and_lets_go_even_without_an_exit) {
 
 TEST_F(hero_carriers, the_ledge_from_which_he_entered_does_not_pull_him_back) {
   draw(9, 10, {"===="});
-  stand("place tube_right 400 290\nplace tube_right_up 464 290\nplace tube_up 464 226\nplace tube_exit 464 162");
+  stand(
+      "place tube_right 400 290\nplace tube_right_up 464 290\nplace tube_up 464 226\nplace "
+      "tube_exit 464 162");
   drop_at({310, 290});
   game.run_until([&] { return hero().in_tube; }, {key::right});
   game.run_until([&] { return !hero().in_tube; });
