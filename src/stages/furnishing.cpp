@@ -2,8 +2,7 @@
 
 #include "engine/catalogue.h"
 #include "engine/placement.h"
-#include "frame/days.h"
-#include "frame/stage_number.h"
+#include "frame/theme.h"
 #include "stage/stage_logic.h"
 
 namespace quorbel {
@@ -25,12 +24,6 @@ stage_look read_look(const statement& line) {
   const std::optional<theme> type = theme_named(line.words[0].text);
   if (!type) refuse("there is no theme " + line.words[0].text);
   return {*type, alt_pal};
-}
-
-void check_against_calendar(const stage_look& look, int day) {
-  const day_info& due = day_of(day);
-  if (look.type == due.stage_type && look.alt_pal == due.alt_pal) return;
-  refuse("the calendar gives this day " + asset_word(due.stage_type) + (due.alt_pal ? " alt" : ""));
 }
 
 void add_scenery(room_plan& plan, const stage_look& look, const room_dialect& dialect,
@@ -59,7 +52,6 @@ void add_controllers(room_plan& plan, const stage_look& look, const room_dialect
 void furnish(room_plan& plan, const statement& line, const room_dialect& dialect,
              const std::string& content_folder) {
   const stage_look look = read_look(line);
-  if (const int day = stage_number_of(plan.name); day != 0) check_against_calendar(look, day);
   add_scenery(plan, look, dialect, content_folder);
   if (line.keyword == "stage") add_controllers(plan, look, dialect);
 }

@@ -9,7 +9,7 @@ namespace quorbel::solver {
 namespace {
 
 constexpr int most_frames = 900;
-constexpr int breadth = 30;
+constexpr int breadth = 90;
 
 TEST(solver, turns_its_back_on_the_child_for_a_key_and_waits_for_a_ferry) {
   test_game game;

@@ -5,12 +5,15 @@
 #include <cmath>
 #include <span>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace quorbel::bake {
 namespace {
 
 constexpr std::size_t palette_size = 256;
 constexpr double worst_mean_error = 4.5;  // in levels of 255, over the painted pixels
+constexpr double worst_band_error = 3.5;  // for a colour of which there is enough to see
+constexpr int visible_run = 48;
 constexpr int channels = 4;
 constexpr int alpha_channel = 3;
 
@@ -19,16 +22,18 @@ using coordinates = std::array<double, channels>;
 struct shade {
   std::uint32_t colour;
   double count;
+  bool fills_an_area;
   coordinates at;  // as the eye weighs it: the colour of a faint pixel matters little
 };
 
 double level(std::uint32_t colour, int channel) { return colour >> (8 * channel) & 0xffU; }
 
-shade shade_of(std::uint32_t colour, double count) {
+shade shade_of(std::uint32_t colour, double count = 0, bool fills_an_area = false) {
   const double alpha = level(colour, alpha_channel);
   const double weight = std::max(alpha, 16.0) / 255;
   return {colour,
           count,
+          fills_an_area,
           {level(colour, 0) * weight, level(colour, 1) * weight, level(colour, 2) * weight, alpha}};
 }
 
@@ -103,16 +108,29 @@ std::vector<group> grouped(std::span<shade> shades) {
   return groups;
 }
 
+// A gradient that loses shades turns into stripes.
+bool would_band(const shade& member, std::uint32_t replacement) {
+  if (!member.fills_an_area) return false;
+  const coordinates instead = shade_of(replacement).at;
+  for (int c = 0; c < channels; ++c) {
+    if (std::abs(member.at[c] - instead[c]) > worst_band_error) return true;
+  }
+  return false;
+}
+
 std::vector<shade> shades_of(const image& source) {
   std::unordered_map<std::uint32_t, double> counts;
+  std::unordered_set<std::uint32_t> in_areas;
   for (auto run = source.pixels.begin(); run != source.pixels.end();) {
     const auto end = std::find_if(run, source.pixels.end(), [&](auto p) { return p != *run; });
     counts[*run] += static_cast<double>(end - run);
+    if (end - run >= visible_run && alpha_of(*run) == 255) in_areas.insert(*run);
     run = end;
   }
   std::vector<shade> shades;
   shades.reserve(counts.size());
-  for (const auto& [colour, count] : counts) shades.push_back(shade_of(colour, count));
+  for (const auto& [colour, count] : counts)
+    shades.push_back(shade_of(colour, count, in_areas.contains(colour)));
   std::sort(shades.begin(), shades.end(), [](auto& a, auto& b) { return a.colour < b.colour; });
   return shades;
 }
@@ -127,11 +145,13 @@ std::optional<indexed_image> with_palette(const image& source) {
   double error = 0;
   double painted = 0;
   for (const group& each : grouped(shades)) {
+    const std::uint32_t colour = each.colour();
     for (const shade& member : each.shades) {
+      if (would_band(member, colour)) return std::nullopt;
       entry_of[member.colour] = static_cast<std::uint8_t>(result.palette.size());
       if (alpha_of(member.colour) != 0) painted += member.count;
     }
-    result.palette.push_back(each.colour());
+    result.palette.push_back(colour);
     error += each.error;
   }
   if (error > painted * worst_mean_error * worst_mean_error) return std::nullopt;

@@ -9,6 +9,7 @@
 #include <unordered_set>
 
 #include "engine/content_error.h"
+#include "frame/globals.h"
 #include "solver/distance_field.h"
 #include "solver/progress.h"
 #include "stage/baby.h"
@@ -22,6 +23,7 @@ namespace {
 constexpr int frames_before_start = 60;                             // the curtain has to open first
 constexpr int patience = 15 * frames_per_second / frames_per_move;  // moves without a new place
 constexpr double waypoint_reach = 1.5 * tile_size;
+constexpr int most_dialog_moves = 300;
 constexpr int no_trail = -1;
 
 struct move {
@@ -100,12 +102,14 @@ class searcher {
     std::vector<state> reached;
     std::unordered_set<std::uint64_t> seen;
     for (const state& from : states_) {
+      const int earlier = static_cast<int>(trail_.size());
       trail_.push_back(from.last);
       for (const move& next : moves) {
         if (now_ == 0 && !next.jump) continue;  // the clock starts with the first jump
         state s = from;
-        s.last = {static_cast<int>(trail_.size()) - 1, next};
-        if (play(s) && seen.insert(judge(s)).second) reached.push_back(std::move(s));
+        s.last = {earlier, next};
+        if (play(s) && talk_through(s) && seen.insert(judge(s)).second)
+          reached.push_back(std::move(s));
       }
     }
     return reached;
@@ -123,6 +127,16 @@ class searcher {
         if (!arrival_ || clock_of(s) < clock_of(*arrival_)) arrival_ = s;
         return false;
       }
+    }
+    return true;
+  }
+
+  // The clock stands still for a conversation, so all of it counts as part of one move.
+  bool talk_through(state& s) {
+    for (int taps = 0; globals(s.w).dialog_box_open; ++taps) {
+      trail_.push_back(s.last);
+      s.last = {static_cast<int>(trail_.size()) - 1, {0, !s.last.made.jump}};
+      if (taps == most_dialog_moves || !play(s)) return false;
     }
     return true;
   }
