@@ -6,8 +6,6 @@ namespace quorbel {
 
 void services::room_ended(world& w) { w.activate(*this); }
 
-void wake_services(world& w) { w.activate<services>(); }
-
 QUORBEL_OBJECT(services);
 
 }  // namespace quorbel

@@ -13,7 +13,4 @@ struct services : object<services> {
   void room_ended(world& w) override;
 };
 
-// For a pause, which stops everything else but leaves these running.
-void wake_services(world& w);
-
 }  // namespace quorbel

@@ -78,6 +78,17 @@ TEST_F(xbox_errors, a_system_pause_that_ends_does_not_end_an_error_freeze) {
   EXPECT_EQ(game.count("controller_error_box"), 1);
 }
 
+TEST(global_controller, a_suspend_is_always_allowed_and_pauses_a_stage) {
+  test_game game(os::xbox_one);
+  game.devices.xbox()->wants_to_suspend = true;
+  game.run(1);
+  EXPECT_THAT(game.devices.xbox()->calls, ElementsAre("allow_suspend"));
+  EXPECT_FALSE(globals(game.w).game_paused);
+  game.enter("stage Forest\npanel 0 0\n.S.\n###");
+  game.run(1);
+  EXPECT_TRUE(globals(game.w).game_paused);
+}
+
 TEST(global_controller, freezes_while_the_system_pauses_even_across_a_room_change) {
   test_game game;
   game.devices.device.paused_by_system = true;

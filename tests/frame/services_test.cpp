@@ -1,5 +1,3 @@
-#include "frame/services.h"
-
 #include <gmock/gmock.h>
 
 #include "frame/accounts.h"
@@ -122,10 +120,9 @@ TEST(switch_pads, a_pair_is_tracked_until_both_halves_are_gone) {
 TEST(store, is_tended_through_a_pause_and_shut_down_at_the_end) {
   test_game game;
   game.devices.has_store = true;
-  game.enter("size 960 540\nplace steam_global 0 0\nplace intro_logo_mask 0 0");
-  game.w.deactivate_all_but(game.the("intro_logo_mask"));
-  wake_services(game.w);
-  game.run(5);
+  game.enter("stage Forest\nplace steam_global 0 0\npanel 0 0\n.S.\n###");
+  game.run(5, {key::escape});
+  ASSERT_TRUE(globals(game.w).game_paused);
   game.w.end_game();
   EXPECT_EQ(game.devices.store()->updates, 5);
   EXPECT_THAT(game.devices.store()->calls, testing::ElementsAre("shut_down"));
