@@ -12,4 +12,11 @@ extern const std::string_view game_server_password;
 // The games service's own ids, with commas between, in the order of `achievement`.
 extern const std::string_view android_achievement_ids;
 
+// Likewise its seven boards, Sunday's first.
+extern const std::string_view android_board_ids;
+
+// Where a shared result sends those who read it.
+extern const std::string_view android_store_link;
+extern const std::string_view ios_store_link;
+
 }  // namespace quorbel::build_settings

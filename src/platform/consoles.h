@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "engine/canvas.h"
+#include "platform/board_row.h"
 
 // What the game asks of the consoles. A port implements one of these over its maker's libraries.
 
@@ -71,9 +73,12 @@ class playstation_services {
   virtual std::vector<audio_listener> audio_listeners() const = 0;
 };
 
+enum class rank_mode : std::uint8_t { around_player = 1, top = 2 };
+
 // An answer of the Switch's online services.
 struct online_event {
   static constexpr int game_server = 7001;
+  static constexpr int scores = 2002;
   static constexpr std::string_view logged_in = "user_logged_in";
   static constexpr std::string_view disconnected = "user_disconnected";
 
@@ -82,7 +87,20 @@ struct online_event {
   int error = 0;
   std::string userid;
   console_user user_index = no_user;
+
+  // Scores only.
+  rank_mode mode = rank_mode::around_player;
+  std::vector<board_row> rows{};
 };
+
+// The two halves of the code by which the system shows an error.
+struct error_code_info {
+  int category = 0;
+  int number = 0;
+};
+
+// What the game server keeps beside a player's scores.
+using common_data = std::array<std::uint8_t, 16>;
 
 struct joy_con_pair {
   bool left = false;
@@ -113,6 +131,16 @@ class switch_services {
 
   // 0 when the request is accepted. The server's own word comes later, as an online_event.
   virtual int log_in(console_user user, std::string_view title_id, std::string_view password) = 0;
+
+  virtual void post_score(console_user user, std::string_view board, int milliseconds) = 0;
+  virtual void post_common_data(console_user user, std::string_view nickname,
+                                const common_data& record) = 0;
+  // Answered by an online_event, which does not say whose request it was.
+  virtual void get_scores(console_user user, std::string_view board, rank_mode mode, int rows,
+                          int offset) = 0;
+
+  virtual error_code_info error_info(int error) const = 0;
+  virtual void show_error(int error) = 0;
 
   virtual void commit_save_data() = 0;
 };

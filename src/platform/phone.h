@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 namespace quorbel {
 
@@ -33,6 +34,11 @@ struct games_sign_in {
   bool signed_in = false;
 };
 
+// The answer to games_service::load_weekly_placing. A player without a rank has -1 or 0.
+struct games_scores {
+  std::vector<int> display_ranks;
+};
+
 // Android's service for achievements and leaderboards.
 class games_service {
  public:
@@ -42,6 +48,11 @@ class games_service {
   virtual void ask_signed_in() = 0;
   virtual void sign_in() = 0;
   virtual void unlock_achievement(std::string_view id) = 0;
+
+  virtual void submit_score(std::string_view board, int milliseconds) = 0;
+  // The player's one score in this week's public collection, never from a cache.
+  virtual void load_weekly_placing(std::string_view board) = 0;
+  virtual void show_leaderboard(std::string_view board) = 0;
 };
 
 }  // namespace quorbel

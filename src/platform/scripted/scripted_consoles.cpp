@@ -45,6 +45,18 @@ int scripted_switch::log_in(console_user user, std::string_view /*title_id*/,
   return login_code;
 }
 
+void scripted_switch::get_scores(console_user user, std::string_view id, rank_mode mode, int rows,
+                                 int offset) {
+  note("get_scores", user, id, static_cast<int>(mode), rows, offset);
+  if (!online_service || !net_->connected()) return;
+  online_event reply;
+  reply.id = online_event::scores;
+  reply.mode = mode;
+  reply.rows =
+      mode == rank_mode::top ? board.ranks(1, rows) : board.around_player(-rows / 2, rows / 2);
+  answers_->post(std::move(reply));
+}
+
 scripted_switch::controller scripted_switch::controller_at(int pad) const {
   const auto found = controllers.find(pad);
   return found != controllers.end() ? found->second : controller{};

@@ -8,6 +8,7 @@
 #include "platform/answer_queue.h"
 #include "platform/consoles.h"
 #include "platform/scripted/recorders.h"
+#include "platform/scripted/scripted_board.h"
 #include "platform/scripted/scripted_network.h"
 
 namespace quorbel {
@@ -89,6 +90,18 @@ class scripted_switch final : public switch_services, public recorded_calls {
   bool connect() override { return net_->connected(); }
   int log_in(console_user user, std::string_view title_id, std::string_view password) override;
 
+  void post_score(console_user user, std::string_view id, int milliseconds) override {
+    note("score", user, id, milliseconds);
+  }
+  void post_common_data(console_user user, std::string_view nickname,
+                        const common_data& /*record*/) override {
+    note("common_data", user, nickname);
+  }
+  void get_scores(console_user user, std::string_view id, rank_mode mode, int rows,
+                  int offset) override;
+  error_code_info error_info(int error) const override { return {error / 1000, error % 1000}; }
+  void show_error(int error) override { note("show_error", error); }
+
   void commit_save_data() override { note("commit"); }
 
   std::map<int, controller> controllers;
@@ -96,6 +109,7 @@ class scripted_switch final : public switch_services, public recorded_calls {
   console_user picker_choice = 0;
   bool online_service = false;
   int login_code = 0;
+  scripted_board board;
 
  private:
   controller controller_at(int pad) const;

@@ -64,7 +64,7 @@ class scripted_platform final : public platform {
   scripted_switch switch_{answers, net_};
   scripted_phone phone_;
   scripted_games games_{answers};
-  scripted_store store_;
+  scripted_store store_{answers};
 };
 
 }  // namespace quorbel

@@ -7,6 +7,7 @@
 #include "platform/answer_queue.h"
 #include "platform/phone.h"
 #include "platform/scripted/recorders.h"
+#include "platform/scripted/scripted_board.h"
 #include "platform/store.h"
 
 // Stand-ins for the phones, their games service and the desktop store.
@@ -38,7 +39,16 @@ class scripted_games final : public games_service, public recorded_calls {
     ask_signed_in();
   }
   void unlock_achievement(std::string_view id) override { note("achievement", id); }
+  void submit_score(std::string_view id, int milliseconds) override {
+    note("score", id, milliseconds);
+  }
+  void load_weekly_placing(std::string_view id) override {
+    note("placing", id);
+    answers_->post(games_scores{{board.player_rank}});
+  }
+  void show_leaderboard(std::string_view id) override { note("show_board", id); }
 
+  scripted_board board;
   bool installed = true;
   bool signed_in = false;
 
@@ -48,6 +58,8 @@ class scripted_games final : public games_service, public recorded_calls {
 
 class scripted_store final : public store_service, public recorded_calls {
  public:
+  explicit scripted_store(answer_queue& answers) : answers_(&answers) {}
+
   void update() override { ++updates; }
   void shut_down() override { note("shut_down"); }
   bool achievement_unlocked(std::string_view id) const override { return unlocked.contains(id); }
@@ -55,9 +67,31 @@ class scripted_store final : public store_service, public recorded_calls {
     note("achievement", id);
     unlocked.emplace(id);
   }
+  std::string player_id() const override { return "player"; }
+  void upload_score(std::string_view id, int milliseconds) override {
+    note("score", id, milliseconds);
+  }
+  int download_around_player(std::string_view id, int from, int to) override {
+    note("around", id, from, to);
+    return reply(board.around_player(from, to));
+  }
+  int download_ranks(std::string_view id, int first, int last) override {
+    note("ranks", id, first, last);
+    return reply(board.ranks(first, last));
+  }
 
+  scripted_board board;
   int updates = 0;
   std::set<std::string, std::less<>> unlocked;
+
+ private:
+  int reply(std::vector<board_row> rows) {
+    answers_->post(store_scores{++last_request_, std::move(rows)});
+    return last_request_;
+  }
+
+  answer_queue* answers_;
+  int last_request_ = 0;
 };
 
 }  // namespace quorbel
