@@ -18,6 +18,8 @@ int baby_type_for(int stage, bool possum_mode);
 struct baby : object<baby>, dialog_listener {
   enum class pose : std::uint8_t { stand, jump, crouch };
 
+  static constexpr timer_id start_baby_dialog = 0;
+
   static void describe(kind<baby>& k);
 
   void create(world& w) override;
@@ -25,7 +27,7 @@ struct baby : object<baby>, dialog_listener {
   void dialog_closed(world& w) override;
 
   // The hero stands beside it. After the conversation, if there is one, he is told to finish_stage.
-  void start_baby_dialog_in(double frames) { timers.set(0, frames); }
+  void start_baby_dialog_in(double frames) { timers.set(start_baby_dialog, frames); }
 
   void show(pose next);
 

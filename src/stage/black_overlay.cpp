@@ -7,11 +7,12 @@
 namespace quorbel {
 namespace {
 
+constexpr timer_id lift = 0;
 constexpr int frames_to_lift = 12;
 
 }  // namespace
 
-void black_overlay::lift_by_itself() { timers.set(0, frames_to_lift); }
+void black_overlay::lift_by_itself() { timers.set(lift, frames_to_lift); }
 
 void black_overlay::on_timer(world& w, timer_id /*timer*/) {
   room_transitions(w).transition_in(w);

@@ -7,6 +7,7 @@
 #include "frame/prompts.h"
 #include "frame/rumble.h"
 #include "stage/conversation.h"
+#include "stage/dialog_text.h"
 #include "stage/hero_body.h"
 #include "stage/speech.h"
 
@@ -47,7 +48,6 @@ class dialog_box : public object<dialog_box, speech> {
  private:
   static constexpr font_id font = "font_dialog"_font;
   static constexpr int box_border = 24;
-  static constexpr double portrait_width = 96;
   static constexpr point shadow_offset{2, 2};
   static constexpr point arrow_offset{-32, -24};
   static constexpr int arrow_blink_frames = 24;

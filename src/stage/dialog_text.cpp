@@ -7,7 +7,6 @@ namespace quorbel {
 namespace {
 
 constexpr double margin_share = 0.0714;
-constexpr int portrait_width = 96;
 constexpr int character_width = 16;
 
 std::string_view first_characters(std::string_view text, int count) {

@@ -11,6 +11,8 @@ namespace quorbel {
 // Never drawn, but typed and voiced like any other character.
 inline constexpr char32_t voice_marker = '#';
 
+inline constexpr int portrait_width = 96;
+
 // The dialog box's share of a view's width that is left free, half on each side.
 int dialog_margin(double view_width);
 int dialog_line_limit(double view_width);

@@ -20,6 +20,7 @@ constexpr int latest_spin_delay = 60;
 constexpr int spin_frames = 42;
 constexpr int spin_frame_that_fills = 7;
 
+constexpr timer_id wipe_over = 0;
 constexpr int wipe_delay = 6;
 constexpr int wipe_frames = 24;
 constexpr int strip_width = 32;
@@ -138,7 +139,7 @@ void wipe_cover::create(world& w) {
                    wipe_delay);
 
   // After a wipe out the cover stays for as long as the room does.
-  if (which == wipe::in_right || which == wipe::in_left) timers.set(0, wipe_delay + wipe_frames);
+  if (which == wipe::in_right || which == wipe::in_left) timers.set(wipe_over, wipe_delay + wipe_frames);
 }
 
 void wipe_cover::on_timer(world& w, timer_id /*timer*/) { w.remove(*this); }

@@ -39,6 +39,7 @@ struct tutorial_tip : object<tutorial_tip, speech> {
 
 // His portrait on its way in or out, on the overlay.
 struct granpib_slide : object<granpib_slide> {
+  static constexpr timer_id out_of_sight = 0;
   static constexpr double off_left = -110;
   static constexpr double off_top = -126;
 
@@ -66,7 +67,7 @@ void dismiss_granpib(world& w) {
   w.remove_all<tutorial_tip>();
   auto& face = w.create<granpib_slide>(portrait_place(w), layers::effects);
   w.tweens.move_to(face, {face.x, granpib_slide::off_top}, slide_frames, curve::quad_in);
-  face.timers.set(0, slide_frames);
+  face.timers.set(granpib_slide::out_of_sight, slide_frames);
 }
 
 QUORBEL_OBJECT(tutorial_tip);

@@ -25,6 +25,7 @@ struct tutorial_zones : object<tutorial_zones> {
 
 // Has the grandfather give a tip, in words that suit the player's device.
 struct tutorial_trigger : object<tutorial_trigger, tutorial_zones> {
+  static constexpr timer_id open_tutorial_dialog = 0;
   static constexpr int frames_to_slide_in = 27;
 
   static void describe(kind<tutorial_trigger>& k) {
@@ -44,7 +45,7 @@ struct tutorial_trigger : object<tutorial_trigger, tutorial_zones> {
   void act(world& w) override {
     if (!slide_in) return show_tip(w, dialog_text);
     slide_in_granpib(w);
-    timers.set(0, frames_to_slide_in);
+    timers.set(open_tutorial_dialog, frames_to_slide_in);
   }
 
   void on_timer(world& w, timer_id /*timer*/) override { show_tip(w, dialog_text); }
