@@ -132,6 +132,7 @@ TEST(dialog, the_screech_shakes_the_playing_pad_unless_vibration_is_off) {
   for (const bool vibrate : {true, false}) {
     test_game game(operating_system::ps4);
     globals(game.w).vibrate = vibrate;
+    globals(game.w).keyboard_mode = false;
     globals(game.w).playing_index = 1;
     input_state pads;
     pads.pads[0].connected = pads.pads[1].connected = true;

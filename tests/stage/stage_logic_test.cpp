@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <numeric>
 
+#include "frame/days.h"
 #include "frame/globals.h"
+#include "frame/stage_number.h"
 #include "stage/baby.h"
 #include "stage/hero_body.h"
 #include "stage/stage_clock.h"
@@ -15,8 +18,7 @@ namespace {
 
 constexpr std::string_view empty_stage = "stage Forest\nsize 960 540";
 
-constexpr std::string_view short_stage = R"(
-  stage Forest
+constexpr std::string_view short_walk = R"(
   mark * collectable_star
   mark f checkpoint
   panel 0 0
@@ -27,6 +29,15 @@ constexpr std::string_view short_stage = R"(
   ..S..*..f.......C...
   ####################
 )";
+
+// The short walk, in the theme that the calendar gives the day.
+void enter_day(test_game& game, int stage) {
+  const day_info& day = day_of(stage);
+  std::string look = stage == 0 ? "forest" : asset_word(day.stage_type);
+  look[0] = static_cast<char>(std::toupper(look[0]));
+  game.enter("stage " + look + (day.alt_pal ? " alt" : "") + std::string(short_walk),
+             stage_room_name(stage));
+}
 
 TEST(stage_clock, shows_hundredths_and_stops_at_ten_minutes) {
   for (const auto& [frames, shown] : {std::pair{1, "00:00.02"}, {2, "00:00.03"}, {59, "00:00.98"},
@@ -56,7 +67,7 @@ TEST(stage_logic, the_timer_holds_for_talk_death_and_pause) {
 
 TEST(stage_logic, a_pause_freezes_the_stage_under_one_menu_until_it_resumes) {
   test_game game;
-  game.enter(short_stage);
+  enter_day(game, 0);
   game.run(90);
   game.press(key::space);
   game.run(8);
@@ -93,10 +104,10 @@ TEST(stage_logic, nothing_pauses_a_stage_that_is_being_left) {
 TEST(stage_logic, a_phone_keeps_one_reminder_for_the_latest_stage) {
   test_game game(operating_system::android);
   auto& calls = game.devices.phone()->calls;
-  game.enter(empty_stage, "Level7");
+  enter_day(game, 7);
   calls.clear();
-  game.enter(empty_stage, "Level7");
-  game.enter(empty_stage, "Level8");
+  enter_day(game, 7);
+  enter_day(game, 8);
   EXPECT_EQ(calls, (std::vector<std::string>{
                        "cancel play_again7",
                        "schedule play_again8 86400 Don't miss out! Play today's Quorbel level"}));
@@ -110,7 +121,7 @@ TEST(stage_goal, each_day_has_its_child) {
   EXPECT_EQ(baby_type_for(24, true), 4);
 
   test_game game;
-  game.enter(short_stage, "Level139");
+  enter_day(game, 139);
   EXPECT_EQ(game.the<baby>().bounds().bottom, 5 * tile_size - 1) << "a tall one stands on the floor";
 }
 
@@ -121,7 +132,7 @@ TEST(stage_goal, the_child_talks_once_and_a_carried_star_is_recorded_once) {
   std::iota(stars.begin(), stars.end(), 100);
 
   for (const bool first_visit : {true, false}) {
-    game.enter(short_stage, "Level2");
+    enter_day(game, 2);
     EXPECT_EQ(game.count("checkpoint"), 0) << "timed play has none";
     game.emerge();
     game.run_until([&] { return game.the<baby>().dialog_complete; }, {key::right});
@@ -134,14 +145,14 @@ TEST(stage_goal, the_child_talks_once_and_a_carried_star_is_recorded_once) {
 
 TEST(stage_goal, in_untimed_play_a_checkpoint_keeps_the_place_and_the_star) {
   test_game game;
-  game.enter(short_stage);
+  enter_day(game, 0);
   game.emerge();
   globals(game.w).timer_mode = false;
   game.w.create("checkpoint", {256, 64}, 0).room_started(game.w);
   game.run_until([&] { return globals(game.w).checkpoint_passed; }, {key::right});
   EXPECT_TRUE(globals(game.w).star_collected);
 
-  game.enter(short_stage);
+  enter_day(game, 0);
   EXPECT_EQ(game.the<hero_body>().position(), (point{256 + 46, 159 + 4}));
 }
 
