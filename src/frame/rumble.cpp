@@ -21,7 +21,7 @@ struct pattern_info {
   sound_id haptic;
 };
 
-// In the order of `rumble`. The last two each exist on one kind of pad only.
+// In the order of `rumble`. The rocket room has no haptic sound.
 constexpr std::array<pattern_info, 13> patterns = {{
     {0.04, 2.4, "snd_haptic_small_thud"_sound},
     {0.3, 3, "snd_haptic_thud"_sound},
@@ -35,7 +35,7 @@ constexpr std::array<pattern_info, 13> patterns = {{
     {0.3, 6, "snd_haptic_boss_pop"_sound},  // emerge
     {0.2, 6, "snd_haptic_exit"_sound},
     {0.3, until_stopped, {}},  // rocket_room
-    {0, 0, "snd_haptic_screech"_sound},
+    {0.4, 72, "snd_haptic_screech"_sound},
 }};
 
 struct sided_pattern_info {

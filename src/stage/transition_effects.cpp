@@ -139,7 +139,8 @@ void wipe_cover::create(world& w) {
                    wipe_delay);
 
   // After a wipe out the cover stays for as long as the room does.
-  if (which == wipe::in_right || which == wipe::in_left) timers.set(wipe_over, wipe_delay + wipe_frames);
+  if (which == wipe::in_right || which == wipe::in_left)
+    timers.set(wipe_over, wipe_delay + wipe_frames);
 }
 
 void wipe_cover::on_timer(world& w, timer_id /*timer*/) { w.remove(*this); }

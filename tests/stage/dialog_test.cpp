@@ -13,7 +13,9 @@
 namespace quorbel {
 
 struct eavesdropper : object<eavesdropper>, dialog_listener {
-  void dialog_closed(world& w) override { calls_with_box_shut += globals(w).dialog_box_open ? 0 : 1; }
+  void dialog_closed(world& w) override {
+    calls_with_box_shut += globals(w).dialog_box_open ? 0 : 1;
+  }
 
   int calls_with_box_shut = 0;
 };
@@ -99,7 +101,8 @@ TEST(dialog, holding_types_faster_but_turns_no_page) {
     const auto& face = game.the<portrait>();
     game.run(1);
     const auto at_rest = [&] { return face.sprite != "spr_portrait_pibbet_speak"_sprite; };
-    EXPECT_EQ(held ? game.run_until(at_rest, {key::space}) : game.run_until(at_rest), held ? 41 : 80);
+    EXPECT_EQ(held ? game.run_until(at_rest, {key::space}) : game.run_until(at_rest),
+              held ? 41 : 80);
     if (held) game.run(60, {key::space});
     EXPECT_GT(face.y, 270) << "still the first speaker, at the bottom";
   }

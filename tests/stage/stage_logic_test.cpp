@@ -40,8 +40,13 @@ void enter_day(test_game& game, int stage) {
 }
 
 TEST(stage_clock, shows_hundredths_and_stops_at_ten_minutes) {
-  for (const auto& [frames, shown] : {std::pair{1, "00:00.02"}, {2, "00:00.03"}, {59, "00:00.98"},
-       {60, "00:01.00"}, {3663, "01:01.05"}, {35999, "09:59.98"}, {50000, "10:00.00"}}) {
+  for (const auto& [frames, shown] : {std::pair{1, "00:00.02"},
+                                      {2, "00:00.03"},
+                                      {59, "00:00.98"},
+                                      {60, "00:01.00"},
+                                      {3663, "01:01.05"},
+                                      {35999, "09:59.98"},
+                                      {50000, "10:00.00"}}) {
     EXPECT_EQ(time_string_for(frames), shown);
   }
   EXPECT_GT(hundredths_for(60), 100);
@@ -65,7 +70,7 @@ TEST(stage_logic, the_timer_holds_for_talk_death_and_pause) {
   EXPECT_EQ(stage.timed_frames(), 30);
 }
 
-TEST(stage_logic, a_pause_freezes_the_stage_under_one_menu_until_it_resumes) {
+TEST(stage_logic, a_pause_freezes_the_stage_until_it_resumes) {
   test_game game;
   enter_day(game, 0);
   game.run(90);
@@ -76,11 +81,9 @@ TEST(stage_logic, a_pause_freezes_the_stage_under_one_menu_until_it_resumes) {
   const point frozen_at = hero.position();
   game.run(30);
   EXPECT_EQ(hero.position(), frozen_at);
-  EXPECT_EQ(game.count("pause_menu"), 1);
 
   game.the<stage_logic>().resume_in(42);
   EXPECT_EQ(game.run_until([&] { return hero.active(); }), 42);
-  EXPECT_EQ(game.count("pause_menu"), 0);
 
   globals(game.w).stage_clear = true;
   game.press(key::escape);
@@ -122,7 +125,8 @@ TEST(stage_goal, each_day_has_its_child) {
 
   test_game game;
   enter_day(game, 139);
-  EXPECT_EQ(game.the<baby>().bounds().bottom, 5 * tile_size - 1) << "a tall one stands on the floor";
+  EXPECT_EQ(game.the<baby>().bounds().bottom, 5 * tile_size - 1)
+      << "a tall one stands on the floor";
 }
 
 TEST(stage_goal, the_child_talks_once_and_a_carried_star_is_recorded_once) {

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "engine/statement.h"
 #include "engine/catalogue.h"
 #include "engine/files.h"
+#include "engine/statement.h"
 #include "engine/text.h"
 #include "frame/globals.h"
 #include "platform/scripted/input_script.h"
 #include "stage/dialog_text.h"
-#include "stage/stage_logic.h"
+#include "stage/transition_effects.h"
 #include "support/test_game.h"
 
 namespace quorbel {
@@ -33,7 +33,7 @@ input_state played_on(operating_system system, const input_state& keyboard) {
   return held;
 }
 
-TEST(tutorial, plays_from_the_ground_to_the_landing_screen_by_keys_pad_and_touch) {
+TEST(tutorial, plays_from_the_ground_to_its_end_by_keys_pad_and_touch) {
   const input_script route = read_input_script(route_path(tutorial_file()));
   for (const auto system :
        {operating_system::windows, operating_system::ps4, operating_system::android}) {
@@ -49,11 +49,11 @@ TEST(tutorial, plays_from_the_ground_to_the_landing_screen_by_keys_pad_and_touch
     EXPECT_EQ(game.count("tutorial_tip") + game.count("help_sign_overlay"), 0);
 
     input_state confirm;
-    for (int frame = 0; frame < 3000 && game.w.room().name == "Tutorial"; ++frame) {
+    for (int frame = 0; frame < 3000 && !game.w.exists<closing_cells>(); ++frame) {
       confirm.keys.set(key::space, frame % 2 == 0);
       game.run(1, played_on(system, confirm));
     }
-    EXPECT_EQ(game.w.room().name, "PQLanding");
+    EXPECT_TRUE(game.w.exists<closing_cells>());
   }
 }
 
@@ -66,8 +66,9 @@ TEST(tutorial, every_tip_fits_the_bubble_on_the_narrowest_view_that_shows_it) {
     for (const auto& [name, value] : parse_statement(line, 0).settings) {
       if (!name.ends_with("_text")) continue;
       SCOPED_TRACE(value.text);
-      const bool on_tablets = name == "tablet_text" ||
-                              (!has_tablet_text && (name == "dialog_text" || name == "mobile_text"));
+      const bool on_tablets =
+          name == "tablet_text" ||
+          (!has_tablet_text && (name == "dialog_text" || name == "mobile_text"));
       EXPECT_LE(break_lines(value.text, dialog_line_limit(on_tablets ? 720 : 960)).size(), 2U);
       for (const char character : value.text) EXPECT_NE(font.find(character), nullptr);
     }
