@@ -1,3 +1,4 @@
+#include "frame/saving.h"
 #include "hero/hero_test.h"
 #include "stage/baby.h"
 #include "stage/stage_logic.h"
@@ -32,6 +33,19 @@ TEST_F(hero_endings, a_hazard_freezes_the_stage_then_restarts_it) {
   EXPECT_GT(victim.y, floor_y);
   EXPECT_EQ(game.run_until([&] { return !settings().gameover; }), 96 + 1);
   EXPECT_TRUE(hero().buried());
+}
+
+TEST_F(hero_endings, a_save_that_ends_during_the_freeze_is_heard_after_it) {
+  stand();
+  auto& log = game.devices.log();
+  log.lines.clear();
+  save_game(game.w);
+  hero().kill_hero(game.w);
+  game.run(20);
+  ASSERT_TRUE(log.mentions("saving..."));
+  EXPECT_FALSE(log.mentions("save complete."));
+  game.run(15);
+  EXPECT_TRUE(log.mentions("save complete."));
 }
 
 TEST_F(hero_endings, a_spiky_block_or_a_bottomless_fall_kills) {
