@@ -26,7 +26,11 @@ struct tutorial_tip : object<tutorial_tip, speech> {
     start_paragraph(w, text, speaker_named("granpib"), portrait_place(w));
   }
 
-  void step(world& w) override { speak(w, true); }
+  // The overlay is drawn over transitions, so he must leave before a restart covers the view.
+  void step(world& w) override {
+    if (globals(w).gameover) return dismiss_granpib(w);
+    speak(w, true);
+  }
 
   void draw_overlay(const world& w, canvas& c) const override {
     const rect area = box_area(w, true);

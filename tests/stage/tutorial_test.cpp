@@ -23,7 +23,7 @@ input_state played_on(operating_system system, const input_state& keyboard) {
   input_state held;
   if (system == operating_system::android) {
     held.touches[0] = {jump, {800, 400}};
-    held.touches[1] = {left || right, {left ? 90.0 : 260.0, 430}};
+    held.touches[1] = {left || right, {left ? 90.0 : 220.0, 430}};
   } else if (system == operating_system::ps4) {
     held.pads[0] = {.connected = true, .stick = {left ? -1.0 : (right ? 1.0 : 0.0), 0}};
     held.pads[0].buttons.set(pad_button::face1, jump);
