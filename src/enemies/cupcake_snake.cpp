@@ -1,0 +1,64 @@
+#include <array>
+
+#include "enemies/conduct.h"
+#include "mechanics/path_mover.h"
+
+namespace quorbel {
+
+struct cupcake_snake_body : travelling<cupcake_snake_body, hazards> {
+  static constexpr std::array flavours{"spr_cupcake_snake_body1"_sprite,
+                                       "spr_cupcake_snake_body2"_sprite,
+                                       "spr_cupcake_snake_body3"_sprite};
+
+  static void describe(kind<cupcake_snake_body>& k) { k.sprite(flavours.front()); }
+
+  void create(world& w) override {
+    ease = true;
+    sprite = flavours.at(w.whimsy.between(0, flavours.size() - 1));
+    travelling::create(w);
+  }
+
+  // The speed and the delay that it has from the head allow for these already.
+  path_style travel_style(const world& /*w*/) const override {
+    return {.hard_factor = 1, .start_lag = 0};
+  }
+};
+QUORBEL_OBJECT(cupcake_snake_body);
+
+// A head and a row of cupcakes. All run the same path, each a little later, so the snake ripples.
+struct cupcake_snake : travelling<cupcake_snake, hazards> {
+  static constexpr two_ways head{"spr_cupcake_snake_left"_sprite, "spr_cupcake_snake_right"_sprite};
+  static constexpr double ripple = 0.1;  // seconds from one segment to the next
+
+  cupcake_snake() {
+    path_string = path::parse("U5|D5", 2);
+    move_speed = 0.5;
+    ease = true;
+  }
+
+  static void describe(kind<cupcake_snake>& k) {
+    path_settings(k.sprite(head.left));
+    k.setting("left", &cupcake_snake::left);
+    k.setting("length", &cupcake_snake::length, 0, 32);
+  }
+
+  void create(world& w) override {
+    travelling::create(w);
+    sprite = head(left);
+    for (int i = 1; i <= length; ++i) {
+      const point behind{x - toward(left, tile_size * i), y};
+      w.create<cupcake_snake_body>(behind, depth, [&](path_mover& segment) {
+        segment.path_string = path_string;
+        segment.move_speed = move_speed;
+        segment.touch_to_start = touch_to_start;
+        segment.delay = delay + ripple * i;
+      });
+    }
+  }
+
+  bool left = true;
+  int length = 5;
+};
+QUORBEL_OBJECT(cupcake_snake);
+
+}  // namespace quorbel
