@@ -96,7 +96,9 @@ void charger::show(pose what, bool left) {
   pose_ = what;
   looks_left_ = left;
   const charger_looks& own = looks();
-  sprite = (what == pose::idle ? own.idle : what == pose::running ? own.running : own.wandering)(left);
+  sprite = (what == pose::idle      ? own.idle
+            : what == pose::running ? own.running
+                                    : own.wandering)(left);
 }
 
 void charger::sound(world& w, sound_id effect) const {
@@ -148,7 +150,8 @@ void charger::review_pursuit(world& w) {
 void charger::skid(world& w, bool to_left) {
   going_left_ = face_left = to_left;
   if (std::abs(hspeed) > brisk) {
-    send_puff(w, puff_corner({centre().x, y + height()}), {toward(to_left, dust_reach), -dust_reach},
+    send_puff(w, puff_corner({centre().x, y + height()}),
+              {toward(to_left, dust_reach), -dust_reach},
               {.sprite = dirt, .shape = curve::quad_out});
     sound(w, "snd_skid"_sound);
   }

@@ -27,7 +27,8 @@ bool close_up(instance& mover, point motion, Meets meets) {
 }
 
 bool close_up_to_wall(const world& w, instance& mover, point motion) {
-  return close_up(mover, motion, [&](double dx, double dy) { return meets_wall(w, mover, dx, dy); });
+  return close_up(mover, motion,
+                  [&](double dx, double dy) { return meets_wall(w, mover, dx, dy); });
 }
 
 template <class Family>

@@ -67,7 +67,8 @@ struct dodgy_donut : object<dodgy_donut, hazards> {
     hspeed = -toward(hit_on_left, rebound_speed.x);
     vspeed = -rebound_speed.y;
     sprite = "spr_donut_bounce"_sprite;
-    send_puff(w, puff_corner({hit_on_left ? x : x + width(), centre().y}), {}, {.depth = depth - 1});
+    send_puff(w, puff_corner({hit_on_left ? x : x + width(), centre().y}), {},
+              {.depth = depth - 1});
     timers.set(stun_timer, stun_frames);
   }
 

@@ -1,0 +1,74 @@
+#include "enemies/enemy_room.h"
+
+namespace quorbel {
+namespace {
+
+const std::string runway(80, '#');
+const std::string daikon_run = R"(daikon_left path_string="L60|T0" move_speed=0.25 delay=1)";
+
+// The daikon waits at the right end, behind his wall, and the hero starts in front of it.
+const std::string daikon_row = "#" + std::string(61, '.') + "S........e........";
+const std::string wall = "place daikon_mask_left 2240 128\n";
+
+TEST(daikon, bursts_out_and_flattens_a_hero_who_dawdles) {
+  enemy_room room(daikon_run, {daikon_row, runway},
+                  {.more = wall + "place daikon_mask_right 64 0"});
+  EXPECT_EQ(room.frames_until("daikon_debris", 120), 66);
+  EXPECT_EQ(room.count("daikon_mask_left"), 0);
+  EXPECT_EQ(room.count("daikon_mask_right"), 1);
+  EXPECT_TRUE(room.w.audio.playing("snd_daikon2"_sound));
+  room.emerge();
+  EXPECT_TRUE(room.hero_dies());
+  EXPECT_GT(room.w.audio.gain("snd_daikon2"_sound), 0.9);
+}
+
+TEST(daikon, is_outrun_to_a_marker_where_he_stops_and_falls) {
+  enemy_room room(daikon_run, {daikon_row, runway}, {.more = wall + "place daikon_fall 1200 400"});
+  room.emerge();
+  ASSERT_GT(room.run_until([&] { return globals(room.w).camera_peek; }, {key::left}), 0);
+  EXPECT_FALSE(room.w.audio.playing("snd_daikon2"_sound));
+  room.run(48, {key::left});
+  const auto seen = room.watch("daikon_left", 90);
+  EXPECT_EQ(seen.left, seen.right);
+  EXPECT_EQ(room.count("daikon_left"), 0);
+  EXPECT_EQ(room.count("daikon_debris"), 0);
+  EXPECT_FALSE(room.hero().dead);
+}
+
+TEST(daikon, sinks_in_the_flood_on_his_day_only) {
+  for (const std::string day : {"Level27", "Test"}) {
+    enemy_room room(R"(daikon_left path_string="L2|L2|L50" move_speed=0.2)", {daikon_row, runway},
+                    {.name = day, .more = "place rising_water 0 330"});
+    const auto seen = room.watch("daikon_left", 60);
+    EXPECT_EQ(seen.left == seen.right, day == "Level27");
+    EXPECT_EQ(room.count("daikon_left"), day == "Level27" ? 0 : 1);
+  }
+}
+
+TEST(chase_hotdog, waits_for_the_trigger_then_catches_the_hero_unless_he_passes_a_blocker) {
+  for (const bool flees : {false, true}) {
+    enemy_room room("chase_hotdog",
+                    {"..e...........................", "..............................",
+                     "#.........S..t.......b.......#", long_floor},
+                    {.theme = "Sea",
+                     .more = "mark t chase_hotdog_trigger\n"
+                             "mark b chase_hotdog_blocker high=8 dy=-224"});
+    room.emerge();
+    const auto waiting = room.watch("chase_hotdog", 120);
+    EXPECT_EQ(waiting.left, waiting.right);
+    EXPECT_EQ(waiting.bottom - waiting.top, 12);
+    room.run(flees ? 200 : 40, {key::right});
+    EXPECT_EQ(room.hero_dies(), !flees);
+    EXPECT_GT(room.enemy().x, waiting.left + 200);
+  }
+}
+
+TEST(chase_hotdog, is_crushed_by_the_daikon) {
+  enemy_room room(daikon_run, {daikon_row, runway}, {.more = "place chase_hotdog 2200 400"});
+  EXPECT_GT(room.frames_until("chase_hotdog_dead", 1), 0);
+  EXPECT_EQ(room.count("chase_hotdog"), 0);
+  EXPECT_GT(room.frames_until("chase_hotdog_dead", 0), 36);
+}
+
+}  // namespace
+}  // namespace quorbel
