@@ -92,23 +92,31 @@ struct tube_shape : object<tube_shape<In, Out>, tube> {
   }
 };
 
-// Registers one of the twelve shapes.
-#define QUORBEL_TUBE(name, in, out) \
-  using name = tube_shape<in, out>; \
-  QUORBEL_OBJECT(name)
+using tube_right = tube_shape<right, right>;
+using tube_left = tube_shape<left, left>;
+using tube_up = tube_shape<up, up>;
+using tube_down = tube_shape<down, down>;
+using tube_right_down = tube_shape<right, down>;
+using tube_right_up = tube_shape<right, up>;
+using tube_left_down = tube_shape<left, down>;
+using tube_left_up = tube_shape<left, up>;
+using tube_down_right = tube_shape<down, right>;
+using tube_down_left = tube_shape<down, left>;
+using tube_up_right = tube_shape<up, right>;
+using tube_up_left = tube_shape<up, left>;
 
-QUORBEL_TUBE(tube_right, right, right);
-QUORBEL_TUBE(tube_left, left, left);
-QUORBEL_TUBE(tube_up, up, up);
-QUORBEL_TUBE(tube_down, down, down);
-QUORBEL_TUBE(tube_right_down, right, down);
-QUORBEL_TUBE(tube_right_up, right, up);
-QUORBEL_TUBE(tube_left_down, left, down);
-QUORBEL_TUBE(tube_left_up, left, up);
-QUORBEL_TUBE(tube_down_right, down, right);
-QUORBEL_TUBE(tube_down_left, down, left);
-QUORBEL_TUBE(tube_up_right, up, right);
-QUORBEL_TUBE(tube_up_left, up, left);
+QUORBEL_OBJECT(tube_right);
+QUORBEL_OBJECT(tube_left);
+QUORBEL_OBJECT(tube_up);
+QUORBEL_OBJECT(tube_down);
+QUORBEL_OBJECT(tube_right_down);
+QUORBEL_OBJECT(tube_right_up);
+QUORBEL_OBJECT(tube_left_down);
+QUORBEL_OBJECT(tube_left_up);
+QUORBEL_OBJECT(tube_down_right);
+QUORBEL_OBJECT(tube_down_left);
+QUORBEL_OBJECT(tube_up_right);
+QUORBEL_OBJECT(tube_up_left);
 
 void tube_exit::describe(kind<tube_exit>& k) { k.sprite("spr_tube_exit"_sprite); }
 

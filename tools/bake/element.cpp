@@ -84,6 +84,7 @@ std::vector<double> element::numbers(const char* attribute, std::size_t count,
                      text(attribute, names)));
   }
   std::vector<double> found;
+  found.reserve(items.size());
   for (const value& item : items) found.push_back(item.number());
   return found;
 }

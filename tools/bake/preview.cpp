@@ -188,6 +188,7 @@ std::vector<cell> cells_of(const font& shown, const preview_options& options) {
     x += each->advance + shown.spacing;
   }
   std::vector<cell> cells;
+  cells.reserve(lines.size());
   for (const auto& line : lines) {
     cells.push_back({{0, 0, width, shown.line_height}, [line](cairo_t* pen) {
                        for (const auto& [left, each] : line) draw_cutout(pen, each->picture, left);
