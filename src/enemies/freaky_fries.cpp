@@ -69,10 +69,12 @@ struct freaky_fries : object<freaky_fries, hopper> {
     if (lost_outside_room(w, *this, /*falls=*/true)) w.remove(*this);
   }
 
+  // A fast hop can graze a wall, which is no place to land.
   bool finds_ground(const world& w) const {
     const box edges = bounds();
     const int level = edges.bottom + 1 + round_up(vspeed);
-    return w.solid_at(edges.left, level) || w.solid_at(edges.right, level);
+    return level > start_bbox_bottom &&
+           (w.solid_at(edges.left, level) || w.solid_at(edges.right, level));
   }
 
   void bounce(const world& w) {

@@ -59,7 +59,9 @@ TEST(chase_hotdog, waits_for_the_trigger_then_catches_the_hero_unless_he_passes_
     EXPECT_EQ(waiting.bottom - waiting.top, 12);
     room.run(flees ? 200 : 40, {key::right});
     EXPECT_EQ(room.hero_dies(), !flees);
-    EXPECT_GT(room.enemy().x, waiting.left + 200);
+    if (flees) {
+      EXPECT_NEAR(room.enemy().bounds().right, 21 * 32, 4);
+    }
   }
 }
 

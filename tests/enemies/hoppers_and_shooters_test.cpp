@@ -49,6 +49,18 @@ TEST(freaky_fries, sleeps_until_the_hero_is_near_then_hops_at_him) {
   EXPECT_TRUE(room.hero_dies({}, 200));
 }
 
+TEST(freaky_fries, does_not_take_a_wall_that_it_grazes_for_the_floor) {
+  for (const char* nudge : {"0", "1", "2"}) {
+    enemy_room room(std::string("freaky_fries dx=") + nudge,
+                    {"...#......#", "#S.#..e...#", "###########"}, {.hard = true});
+    for (int frame = 0; frame < 2000; ++frame) {
+      const double before = room.enemy().y;
+      room.run(1);
+      ASSERT_LT(room.enemy().y - before, 10) << "in frame " << frame;
+    }
+  }
+}
+
 TEST(freaky_fries, is_squashed_by_a_falling_huge_crate) {
   enemy_room room("freaky_fries sleeping=true", {far_apart, long_floor},
                   {.more = "place huge_crate 610 200"});
