@@ -52,7 +52,7 @@ void close_stage(world& w) {
   if (in_tutorial(w)) {
     for (stage_logic& stage : w.all<stage_logic>())
       stage.end_tutorial_stage_in(tutorial_end_frames);
-  } else if (find_object_type("pq_stage_complete") != nullptr) {
+  } else {
     w.create("pq_stage_complete", globals(w).screen().corner(), layers::effects);
   }
 }

@@ -44,9 +44,7 @@ void report_the_day(world& w) {
 
 void hide_touch_controls(world& w) {
   for (direction_hint_pad& pad : w.all<direction_hint_pad>()) pad.hide = true;
-  if (const object_type* button = find_object_type("pause_button")) {
-    for (const instance& each : w.all(button->key)) w.remove(handle(each));
-  }
+  for (const instance& each : w.all(find_object_type("pause_button")->key)) w.remove(handle(each));
 }
 
 void record_progress(world& w) {

@@ -18,8 +18,12 @@ struct handle_form {
   sprite_id sliding;
 };
 
-constexpr handle_form phone_form{178, "spr_adjust_controls"_sprite, "spr_adjust_controls_down"_sprite, "spr_adjust_controls_slide"_sprite};
-constexpr handle_form tablet_form{116, "spr_adjust_controls_sm"_sprite, "spr_adjust_controls_down_sm"_sprite, "spr_adjust_controls_slide_sm"_sprite};
+constexpr handle_form phone_form{178, "spr_adjust_controls"_sprite,
+                                 "spr_adjust_controls_down"_sprite,
+                                 "spr_adjust_controls_slide"_sprite};
+constexpr handle_form tablet_form{116, "spr_adjust_controls_sm"_sprite,
+                                  "spr_adjust_controls_down_sm"_sprite,
+                                  "spr_adjust_controls_slide_sm"_sprite};
 
 const handle_form& form_for(const world& w) { return globals(w).tablet ? tablet_form : phone_form; }
 

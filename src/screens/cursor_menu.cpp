@@ -38,7 +38,8 @@ void cursor_menu::add_button(world& w, sprite_id picture, point at) {
   list_buttons.emplace_back(button);
 }
 
-void cursor_menu::draw_heading_and_prompt(const world& w, canvas& c, std::string_view title, point at) const {
+void cursor_menu::draw_heading_and_prompt(const world& w, canvas& c, std::string_view title,
+                                          point at) const {
   draw_menu_title(c, title, at);
   if (in_position) draw_menu_prompt(w, c);
 }

@@ -17,14 +17,18 @@ constexpr double line_width = 126;
 
 }  // namespace
 
-void leaderboard_button::describe(kind<leaderboard_button>& k) { k.sprite("spr_leaderboard_button"_sprite); }
+void leaderboard_button::describe(kind<leaderboard_button>& k) {
+  k.sprite("spr_leaderboard_button"_sprite);
+}
 
 void leaderboard_button::create(world& /*w*/) {
   placing_.repeats_errors = true;
   timers.set(0, frames_for_post);
 }
 
-void leaderboard_button::on_timer(world& w, timer_id /*timer*/) { placing_.ask(w, lb_id, call_limit); }
+void leaderboard_button::on_timer(world& w, timer_id /*timer*/) {
+  placing_.ask(w, lb_id, call_limit);
+}
 
 void leaderboard_button::on_answer(world& w, const answer& news) {
   greet_game_server(w, news);

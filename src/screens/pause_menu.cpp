@@ -38,11 +38,15 @@ constexpr std::array<button_art, item_count> buttons_art = {{
     {"spr_home_button"_sprite, "spr_home_button_down"_sprite},
     {"spr_restart_button"_sprite, "spr_restart_button_down"_sprite},
     {"spr_resume_button"_sprite, "spr_resume_button_down"_sprite},
-    {"spr_rumble_button_on"_sprite, "spr_rumble_button_down"_sprite, "spr_rumble_button_off"_sprite, setting_switch::vibration},
-    {"spr_sound_button_on"_sprite, "spr_sound_button_down"_sprite, "spr_sound_button_off"_sprite, setting_switch::sound},
-    {"spr_music_button_on"_sprite, "spr_music_button_down"_sprite, "spr_music_button_off"_sprite, setting_switch::music},
+    {"spr_rumble_button_on"_sprite, "spr_rumble_button_down"_sprite, "spr_rumble_button_off"_sprite,
+     setting_switch::vibration},
+    {"spr_sound_button_on"_sprite, "spr_sound_button_down"_sprite, "spr_sound_button_off"_sprite,
+     setting_switch::sound},
+    {"spr_music_button_on"_sprite, "spr_music_button_down"_sprite, "spr_music_button_off"_sprite,
+     setting_switch::music},
 }};
-constexpr button_art controls_art{"spr_control_button_on"_sprite, "spr_control_button_down"_sprite, "spr_control_button_off"_sprite, setting_switch::direction_pad};
+constexpr button_art controls_art{"spr_control_button_on"_sprite, "spr_control_button_down"_sprite,
+                                  "spr_control_button_off"_sprite, setting_switch::direction_pad};
 
 const button_art& art_of(const world& w, int item) {
   return item == rumble && globals(w).mobile ? controls_art : buttons_art.at(item);
@@ -94,7 +98,8 @@ class pause_menu_inner : public object<pause_menu_inner, cursor_menu> {
   }
 
   void end_step(world& w) override {
-    for (int item = 0; item < item_count; ++item) w.get(list_buttons[item])->place(place_of(w, item));
+    for (int item = 0; item < item_count; ++item)
+      w.get(list_buttons[item])->place(place_of(w, item));
   }
 
   void on_removed(world& w) override {

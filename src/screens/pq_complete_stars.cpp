@@ -66,13 +66,15 @@ struct travel_star : object<travel_star> {
 
   void draw(const world& /*w*/, canvas& c) const override {
     const double halves = 2 - 2.0 * timers.remaining(0) / flight_frames;
-    const double swoop = halves < 1 ? eased(curve::quad_out, halves) : 1 - eased(curve::quad_out, halves - 1);
+    const double swoop =
+        halves < 1 ? eased(curve::quad_out, halves) : 1 - eased(curve::quad_out, halves - 1);
     c.sprite(sprite, frame, {x, y + deepest_swoop * swoop}, own_look());
   }
 };
 
 void add_star_banner(world& w, int depth) {
-  w.create<pq_complete_stars>(globals(w).screen().corner() + pq_complete_stars::from_view_corner, depth);
+  w.create<pq_complete_stars>(globals(w).screen().corner() + pq_complete_stars::from_view_corner,
+                              depth);
 }
 
 void send_travel_star(world& w, point from) { w.create<travel_star>(from, 0); }

@@ -9,7 +9,8 @@ namespace quorbel {
 namespace {
 
 // In the order of `medal`.
-constexpr std::array pictures = {"spr_pq_medal_star"_sprite, "spr_pq_medal_gold"_sprite, "spr_pq_medal_silver"_sprite, "spr_pq_medal"_sprite};
+constexpr std::array pictures = {"spr_pq_medal_star"_sprite, "spr_pq_medal_gold"_sprite,
+                                 "spr_pq_medal_silver"_sprite, "spr_pq_medal"_sprite};
 
 struct swing {
   int wait;  // from the start of the one before

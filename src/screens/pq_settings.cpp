@@ -24,10 +24,15 @@ struct settings_row {
   setting_switch flips;
 };
 
-constexpr settings_row timer_row{row_action::toggle, "spr_settings_timer_on_u"_sprite, "spr_settings_timer_off_u"_sprite, setting_switch::timer};
-constexpr settings_row sound_row{row_action::toggle, "spr_settings_sound_on_u"_sprite, "spr_settings_sound_off_u"_sprite, setting_switch::sound};
-constexpr settings_row music_row{row_action::toggle, "spr_settings_music_on_u"_sprite, "spr_settings_music_off_u"_sprite, setting_switch::music};
-constexpr settings_row vibration_row{row_action::toggle, "spr_settings_vibration_on_u"_sprite, "spr_settings_vibration_off_u"_sprite, setting_switch::vibration};
+constexpr settings_row timer_row{row_action::toggle, "spr_settings_timer_on_u"_sprite,
+                                 "spr_settings_timer_off_u"_sprite, setting_switch::timer};
+constexpr settings_row sound_row{row_action::toggle, "spr_settings_sound_on_u"_sprite,
+                                 "spr_settings_sound_off_u"_sprite, setting_switch::sound};
+constexpr settings_row music_row{row_action::toggle, "spr_settings_music_on_u"_sprite,
+                                 "spr_settings_music_off_u"_sprite, setting_switch::music};
+constexpr settings_row vibration_row{row_action::toggle, "spr_settings_vibration_on_u"_sprite,
+                                     "spr_settings_vibration_off_u"_sprite,
+                                     setting_switch::vibration};
 constexpr settings_row help_row{row_action::help, "spr_settings_help"_sprite};
 constexpr settings_row back_row{row_action::back, "spr_settings_back"_sprite};
 
@@ -64,9 +69,7 @@ class pq_settings : public object<pq_settings, cursor_menu> {
 
   void on_timer(world& w, timer_id timer) override {
     switch (timer) {
-      case uncover:
-        w.remove(cover_);
-        return room_transitions(w).start_wipe(w, wipe::in_left);
+      case uncover: w.remove(cover_); return room_transitions(w).start_wipe(w, wipe::in_left);
       case spin_out: return room_transitions(w).spin_transition_out(w);
       case wipe_out: return room_transitions(w).start_wipe(w, wipe::out_right);
       case go_to_intro: return enter_intro(w);
@@ -76,7 +79,8 @@ class pq_settings : public object<pq_settings, cursor_menu> {
   }
 
   void draw(const world& w, canvas& c) const override {
-    c.panel("spr_card_dark"_sprite, 0, {x + card.x, y + card.y, card.width, card.height}, card_border);
+    c.panel("spr_card_dark"_sprite, 0, {x + card.x, y + card.y, card.width, card.height},
+            card_border);
     draw_heading_and_prompt(w, c, "SETTINGS", position() + title);
   }
 

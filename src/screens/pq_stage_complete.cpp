@@ -48,7 +48,8 @@ struct cheering_figure : object<cheering_figure> {
 
   void on_timer(world& w, timer_id timer) override {
     lowered = !lowered;
-    w.tweens.move_by(*this, {0, lowered ? hover_depth : -hover_depth}, hover_frames, curve::quad_in_out);
+    w.tweens.move_by(*this, {0, lowered ? hover_depth : -hover_depth}, hover_frames,
+                     curve::quad_in_out);
     timers.set(timer, hover_period);
   }
 };
@@ -81,12 +82,15 @@ struct pq_stage_complete : object<pq_stage_complete, modal_panel> {
 
   static void raise(world& w, const std::string& who, const entrance& way, double scale) {
     const rect view = globals(w).screen();
-    const double left = view.x + scale * (globals(w).tablet ? way.from_left_on_tablet : way.from_left);
-    auto& figure = w.create<cheering_figure>({left, view.bottom() + way.start_below_view}, way.depth);
+    const double left =
+        view.x + scale * (globals(w).tablet ? way.from_left_on_tablet : way.from_left);
+    auto& figure =
+        w.create<cheering_figure>({left, view.bottom() + way.start_below_view}, way.depth);
     figure.sprite = sprite_named("spr_pq_stage_complete_" + who);
     figure.xscale = figure.yscale = scale;
     figure.timers.set(0, way.frames_to_hover);
-    w.tweens.move_to(figure, {left, view.bottom() - scale * way.rest_above_bottom}, way.frames, curve::bounce_out);
+    w.tweens.move_to(figure, {left, view.bottom() - scale * way.rest_above_bottom}, way.frames,
+                     curve::bounce_out);
   }
 };
 

@@ -47,7 +47,8 @@ constexpr point share_at{203, 236};
 constexpr point restart_at{297, 293};
 
 // In the order of `medal`: marks the medals that the best time has earned.
-constexpr std::array strikes = {"spr_pq_strikes_star"_sprite, "spr_pq_strikes_gold"_sprite, "spr_pq_strikes_silver"_sprite, "spr_pq_strikes"_sprite};
+constexpr std::array strikes = {"spr_pq_strikes_star"_sprite, "spr_pq_strikes_gold"_sprite,
+                                "spr_pq_strikes_silver"_sprite, "spr_pq_strikes"_sprite};
 constexpr double strikes_alpha = 0.5;
 
 }  // namespace
@@ -56,7 +57,8 @@ void pq_stage_complete_inner::create(world& w) {
   const stage_logic& stage = *w.first<stage_logic>();
   run = judge_run(w, stage_number(w), stage.total_in_hundreths(), stage.time_string());
 
-  carry(w.create<pq_medal>(position() + medal_at, depth - 1, [&](pq_medal& won) { won.prize = run.medal_got; }));
+  carry(w.create<pq_medal>(position() + medal_at, depth - 1,
+                           [&](pq_medal& won) { won.prize = run.medal_got; }));
   add_buttons(w);
   add_streak_tab(w, run.stage, streak_tab_top, depth - 1);
 
@@ -74,7 +76,8 @@ instance& pq_stage_complete_inner::carry(instance& thing) {
   return thing;
 }
 
-menu_button& pq_stage_complete_inner::add_button(world& w, item which, sprite_id picture, point offset) {
+menu_button& pq_stage_complete_inner::add_button(world& w, item which, sprite_id picture,
+                                                 point offset) {
   auto& button = w.create<menu_button>(position() + offset, depth - 1);
   button.sprite = picture;
   button.selected = which == selected_button || which == share;
@@ -94,10 +97,11 @@ void pq_stage_complete_inner::add_buttons(world& w) {
   if (run.day_over) again.alpha = unavailable_alpha;
 
   if (!boards_reachable(w)) return;
-  buttons[leaderboard] = carry(w.create<leaderboard_button>(position() + placing_at, depth - 1, [&](leaderboard_button& button) {
-    button.lb_id = run.lb_id;
-    button.cheating = run.cheating;
-  }));
+  buttons[leaderboard] = carry(w.create<leaderboard_button>(position() + placing_at, depth - 1,
+                                                            [&](leaderboard_button& button) {
+                                                              button.lb_id = run.lb_id;
+                                                              button.cheating = run.cheating;
+                                                            }));
 }
 
 void pq_stage_complete_inner::on_timer(world& w, timer_id timer) {
@@ -129,7 +133,8 @@ void pq_stage_complete_inner::step(world& w) {
 }
 
 void pq_stage_complete_inner::hear_arrows(world& w) {
-  const bool pressed = direction_pressed(w, menu_direction::up) || direction_pressed(w, menu_direction::down);
+  const bool pressed =
+      direction_pressed(w, menu_direction::up) || direction_pressed(w, menu_direction::down);
   if (pressed && !arrow_pressed_) {
     selected_button = selected_button == home ? restart : home;
     play_sound(w, "snd_select"_sound);
@@ -146,7 +151,8 @@ void pq_stage_complete_inner::activate(world& w, item which) {
   button_pressed = true;
   sprite_id& picture = w.get(buttons.at(which))->sprite;
   if (which == home) {
-    picture = globals(w).mobile ? "spr_home_button_sm_down"_sprite : "spr_pq_stage_complete_home_down"_sprite;
+    picture = globals(w).mobile ? "spr_home_button_sm_down"_sprite
+                                : "spr_pq_stage_complete_home_down"_sprite;
     leave_stage(w, way_out::home);
   } else if (which == restart) {
     picture = "spr_pq_stage_complete_restart_down"_sprite;
@@ -171,7 +177,10 @@ void pq_stage_complete_inner::draw(const world& w, canvas& c) const {
   constexpr font_id font = "font_dialog"_font;
   c.sprite("spr_pq_stage_complete_inner"_sprite, 0, position());
   c.text(font, run.stage_name, position() + name_at,
-         {.across = align::centre, .down = align::centre, .scale = scale_to_fit(font, run.stage_name, name_width), .tint = colours::ink});
+         {.across = align::centre,
+          .down = align::centre,
+          .scale = scale_to_fit(font, run.stage_name, name_width),
+          .tint = colours::ink});
   draw_times(c);
   draw_medal_times(w, c);
 }
@@ -179,24 +188,30 @@ void pq_stage_complete_inner::draw(const world& w, canvas& c) const {
 void pq_stage_complete_inner::draw_times(canvas& c) const {
   constexpr font_id font = "font_heading"_font;
   constexpr double second_line_scale = 0.8;
-  const point at = position() + time_at - point{0, buttons[leaderboard].assigned() ? times_raised_by_placing : 0};
+  const point at = position() + time_at -
+                   point{0, buttons[leaderboard].assigned() ? times_raised_by_placing : 0};
   const std::string time = "TIME: " + run.time_text;
-  text_style style{.across = align::centre, .down = align::centre, .scale = scale_to_fit(font, time, time_width)};
+  text_style style{.across = align::centre,
+                   .down = align::centre,
+                   .scale = scale_to_fit(font, time, time_width)};
   draw_shadowed(c, font, time, at, style);
 
   if (run.new_best && flash_) return;
   style.scale *= second_line_scale;
   style.tint = run.new_best ? colours::gold : colours::white;
-  draw_shadowed(c, font, run.new_best ? "NEW RECORD!" : "BEST: " + run.best_text, at + best_below_time, style);
+  draw_shadowed(c, font, run.new_best ? "NEW RECORD!" : "BEST: " + run.best_text,
+                at + best_below_time, style);
 }
 
 void pq_stage_complete_inner::draw_medal_times(const world& w, canvas& c) const {
   const medal held = best_medal_of(w, run.stage).value_or(medal::bronze);
-  c.sprite(strikes.at(static_cast<std::size_t>(held)), 0, position() + medal_list_at, {.alpha = strikes_alpha});
+  c.sprite(strikes.at(static_cast<std::size_t>(held)), 0, position() + medal_list_at,
+           {.alpha = strikes_alpha});
   c.sprite("spr_pq_medal_list"_sprite, 0, position() + medal_list_at);
   point at = position() + first_medal_time_at;
   for (const medal prize : {medal::star, medal::gold, medal::silver, medal::bronze}) {
-    c.text("cutscene_font_white"_font, threshold_string(medal_time(prize, day_of(run.stage).srank_time)), at);
+    c.text("cutscene_font_white"_font,
+           threshold_string(medal_time(prize, day_of(run.stage).srank_time)), at);
     at.y += medal_time_pitch;
   }
 }

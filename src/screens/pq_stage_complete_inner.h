@@ -12,7 +12,8 @@
 namespace quorbel {
 
 // The results panel. It judges the run as it is made, shows the outcome and offers the ways on.
-class pq_stage_complete_inner : public object<pq_stage_complete_inner, modal_inner>, public board_opener {
+class pq_stage_complete_inner : public object<pq_stage_complete_inner, modal_inner>,
+                                public board_opener {
  public:
   enum item : std::uint8_t { home, restart, share, leaderboard, item_count };
 

@@ -24,7 +24,8 @@ constexpr std::array streak_achievements = {std::pair{2, achievement::two_day_st
                                             std::pair{10, achievement::ten_day_streak}};
 
 // In the order of `medal`.
-constexpr std::array<std::string_view, 4> medal_emoji = {"\u2B50", "\U0001F947", "\U0001F948", "\U0001F949"};
+constexpr std::array<std::string_view, 4> medal_emoji = {"\u2B50", "\U0001F947", "\U0001F948",
+                                                         "\U0001F949"};
 
 // The stage's number decides and not the date, so a finish after midnight still counts.
 void carry_streak(world& w, int stage) {
@@ -83,7 +84,8 @@ std::string share_text(const world& w, const run_result& run) {
                                     ? build_settings::ios_store_link
                                     : build_settings::android_store_link;
   return fmt::format(
-      "I just completed today's #Quorbel level, {0}, in {1}{2}{1}\n \nDownload Quorbel to compete! {3}",
+      "I just completed today's #Quorbel level, {0}, in {1}{2}{1}\n \nDownload Quorbel to compete! "
+      "{3}",
       run.stage_name, medal_emoji.at(static_cast<std::size_t>(run.medal_got)), run.time_text, link);
 }
 

@@ -23,7 +23,9 @@ constexpr std::array<stored_flag, 5> flags = {{
     {&saved_globals::direction_hint, true},
 }};
 
-const stored_flag& flag_of(setting_switch which) { return flags.at(static_cast<std::size_t>(which)); }
+const stored_flag& flag_of(setting_switch which) {
+  return flags.at(static_cast<std::size_t>(which));
+}
 
 }  // namespace
 

@@ -55,9 +55,7 @@ void stage_logic::create(world& w) {
   schedule_reminder(w, g.last_stage_played);
   save_game(w);
 
-  if (g.mobile && find_object_type("pause_button") != nullptr) {
-    w.create("pause_button", position(), pause_button_depth);
-  }
+  if (g.mobile) w.create("pause_button", position(), pause_button_depth);
   w.create("timer_banner", position(), layers::camera_bounds);
   lay_black_overlay(w).lift_by_itself();
 }
@@ -84,7 +82,7 @@ void stage_logic::on_timer(world& w, timer_id timer) {
 void stage_logic::step(world& w) {
   const game_globals& g = globals(w);
   hear_pause_request(w);
-  if (frozen_picture_ && !pause_menu_.assigned() && find_object_type("pause_menu") != nullptr) {
+  if (frozen_picture_ && !pause_menu_.assigned()) {
     pause_menu_ = w.create("pause_menu", g.screen().corner(), layers::effects);
   }
   if (timer_on_ && !g.dialog_box_open && !g.gameover && !g.game_paused) ++timed_frames_;
