@@ -1,0 +1,23 @@
+#include "screens/borders.h"
+
+#include "engine/kind.h"
+#include "frame/globals.h"
+
+namespace quorbel {
+
+void obdr_top::describe(kind<obdr_top>& k) { k.sprite("spr_obdr_top"_sprite); }
+
+void obdr_bottom::describe(kind<obdr_bottom>& k) { k.sprite("spr_obdr_bottom"_sprite); }
+
+void obdr_bottom::create(world& w) {
+  offset = position();
+  xscale = (globals(w).screen_width + 2 * border_overhang) / width();
+  yscale = 2;
+}
+
+void obdr_bottom::end_step(world& w) { place(globals(w).screen().corner() + offset); }
+
+QUORBEL_OBJECT(obdr_top);
+QUORBEL_OBJECT(obdr_bottom);
+
+}  // namespace quorbel

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/object.h"
+
+// The strips along the top and the bottom of a screen, on which its texts stand. They are made
+// this far to the left of the view.
+
+namespace quorbel {
+
+inline constexpr double border_overhang = 100;
+
+struct obdr_top : object<obdr_top> {
+  static void describe(kind<obdr_top>& k);
+};
+
+// It is made at its offset from the view's corner, and keeps it.
+struct obdr_bottom : object<obdr_bottom> {
+  static void describe(kind<obdr_bottom>& k);
+  void create(world& w) override;
+  void end_step(world& w) override;
+
+  point offset;
+};
+
+}  // namespace quorbel
