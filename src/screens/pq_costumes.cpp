@@ -34,9 +34,9 @@ enum : timer_id {
 
 // In the order of costume_ids.
 constexpr std::array<std::string_view, costume_ids.size()> costume_names{
-    "PIBBET",        "GRUMBLEBUN JR", "FLIMBO",            "AUNT CARROT",
-    "CURSED PIBBET", "WOBBET JR",     "POCKET THE POSSUM", "GRANPIBBET",
-    "ZORVAN",        "COUSIN PEANUT", "UNCLE PINEAPPLE"};
+    "PIBBET",         "GRUMBLEBUN JR",     "FLIMBO",     "AUNT CARROT", "CURSED PIBBET",
+    "WOBBET JR",      "POCKET THE POSSUM", "GRANPIBBET", "ZORVAN",      "COUSIN PEANUT",
+    "UNCLE PINEAPPLE"};
 
 constexpr int costume_count = costume_ids.size();
 constexpr int price = 10;

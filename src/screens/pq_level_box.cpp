@@ -231,7 +231,7 @@ void pq_level_box::draw_prompts(const world& w, canvas& c) const {
   c.text(font, label(w, prompt_action::back, "BACK"), view.corner() + margin);
   c.text(font, menus, {view.right() - margin.x, view.y + margin.y}, {.across = align::end});
 
-  const point start = position() + point{width() - 80, height() - 33};
+  const point start = position() + point{width() - 90, height() - 29};
   c.sprite("spr_pq_start_plate"_sprite, 0, start);
   c.text("cutscene_font_white"_font, label(w, prompt_action::confirm, "START"), start,
          {.across = align::centre, .down = align::centre});

@@ -1,6 +1,5 @@
 #include "screens/stage_preview.h"
 
-#include <algorithm>
 #include <cmath>
 #include <set>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "frame/stage_number.h"
 #include "platform/scripted/scripted_platform.h"
 #include "stage/decor.h"
+#include "stage/families.h"
 
 namespace quorbel {
 namespace {
@@ -18,24 +18,30 @@ namespace {
 constexpr int warm_up_frames = 45;
 constexpr int nearest_depth = layers::front_top + 1;  // leaves out covers, hints and the clock
 
-// How a framing is judged. A thing counts for less with each other of its type in the picture.
-constexpr double scenery_worth = 0.3;
+// How a framing is judged. A thing counts for less if the picture already holds its like.
+constexpr double scenery_worth = 0.6;
+constexpr double danger_worth = 1.5;
 constexpr double repeat_worth = 0.25;
-constexpr double best_ground_share = 0.28;
-constexpr double ground_weight = 8;
+constexpr double best_ground_share = 0.25;
+constexpr double ground_weight = 5;
 constexpr double edge_margin = 24;
 
 struct subject {
   point centre;
-  const object_type* type;
+  std::uint32_t look;
   double worth;
 };
+
+double worth_of(const instance& thing) {
+  if (is<decor>(thing)) return scenery_worth;
+  return is<hazards>(thing) ? danger_worth : 1;
+}
 
 std::vector<subject> subjects_in(const world& stage) {
   std::vector<subject> found;
   for (const instance& each : stage.all<instance>()) {
     if (!each.visible || !each.sprite || each.depth < nearest_depth) continue;
-    found.push_back({each.centre(), &each.type(), is<decor>(each) ? scenery_worth : 1});
+    found.push_back({each.centre(), each.sprite.hash, worth_of(each)});
   }
   return found;
 }
@@ -55,11 +61,11 @@ double ground_share(const world& stage, const rect& area) {
 double appeal_of(const world& stage, const rect& area, const std::vector<subject>& subjects) {
   const rect inside{area.x + edge_margin, area.y + 2 * edge_margin, area.width - 2 * edge_margin,
                     area.height - 3 * edge_margin};
-  std::set<const object_type*> seen;
+  std::set<std::uint32_t> seen;
   double appeal = 0;
   for (const subject& each : subjects) {
     if (!inside.strictly_contains(each.centre)) continue;
-    appeal += each.worth * (seen.insert(each.type).second ? 1 : repeat_worth);
+    appeal += each.worth * (seen.insert(each.look).second ? 1 : repeat_worth);
   }
   return appeal - ground_weight * std::abs(ground_share(stage, area) - best_ground_share);
 }
