@@ -81,9 +81,11 @@ TEST(stage_logic, a_pause_freezes_the_stage_until_it_resumes) {
   const point frozen_at = hero.position();
   game.run(30);
   EXPECT_EQ(hero.position(), frozen_at);
+  EXPECT_EQ(game.count("pause_menu"), 1);
 
   game.the<stage_logic>().resume_in(42);
   EXPECT_EQ(game.run_until([&] { return hero.active(); }), 42);
+  EXPECT_EQ(game.count("pause_menu") + game.count("pause_menu_inner"), 0);
 
   globals(game.w).stage_clear = true;
   game.press(key::escape);
