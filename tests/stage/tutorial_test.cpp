@@ -7,7 +7,6 @@
 #include "frame/globals.h"
 #include "platform/scripted/input_script.h"
 #include "stage/dialog_text.h"
-#include "stage/transition_effects.h"
 #include "support/test_game.h"
 
 namespace quorbel {
@@ -33,7 +32,7 @@ input_state played_on(operating_system system, const input_state& keyboard) {
   return held;
 }
 
-TEST(tutorial, plays_from_the_ground_to_its_end_by_keys_pad_and_touch) {
+TEST(tutorial, plays_from_the_ground_to_the_landing_screen_by_keys_pad_and_touch) {
   const input_script route = read_input_script(route_path(tutorial_file()));
   for (const auto system :
        {operating_system::windows, operating_system::ps4, operating_system::android}) {
@@ -49,11 +48,11 @@ TEST(tutorial, plays_from_the_ground_to_its_end_by_keys_pad_and_touch) {
     EXPECT_EQ(game.count("tutorial_tip") + game.count("help_sign_overlay"), 0);
 
     input_state confirm;
-    for (int frame = 0; frame < 3000 && !game.w.exists<closing_cells>(); ++frame) {
+    for (int frame = 0; frame < 3000 && game.w.room().name == "Tutorial"; ++frame) {
       confirm.keys.set(key::space, frame % 2 == 0);
       game.run(1, played_on(system, confirm));
     }
-    EXPECT_TRUE(game.w.exists<closing_cells>());
+    EXPECT_EQ(game.w.room().name, "PQLanding");
   }
 }
 
