@@ -24,7 +24,7 @@ constexpr double rank_top = 26;
 constexpr double time_top = 30;
 constexpr double line_top = 56;
 
-constexpr colour figure_colour = rgb(0xbfe6ff);
+constexpr colour figure_colour = rgb(0xffedc8);
 constexpr colour line_colour = rgb(0x5a4470);
 
 constexpr std::array<std::string_view, 6> strangers = {"baby1", "baby2", "baby3",

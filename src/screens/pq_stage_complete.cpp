@@ -20,8 +20,8 @@ struct entrance {
   int frames_to_hover;
 };
 
-constexpr entrance hero_entrance{48, -48, 0, 454, -3, 42, 48};
-constexpr entrance child_entrance{8, -32, 100, 174, -4, 54, 60};
+constexpr entrance hero_entrance{48, -16, 0, 454, -3, 42, 48};
+constexpr entrance child_entrance{8, 0, 100, 174, -4, 54, 60};
 
 // Which of the six children's pictures stands for a child of this type.
 int child_picture_number(int baby_type) {
@@ -58,7 +58,7 @@ struct cheering_figure : object<cheering_figure> {
 struct pq_stage_complete : object<pq_stage_complete, modal_panel> {
   static constexpr double panel_right_of_centre = 32;
   static constexpr double least_margin = 12;
-  static constexpr double figures_width = 392;  // of the view's left side, on a tablet
+  static constexpr double figures_width = 416;  // of the view's left side, on a tablet
 
   // A narrow view moves the panel left to keep it whole, and the figures shrink to make room.
   void create(world& w) override {

@@ -34,7 +34,8 @@ constexpr point name_at{216, 34};
 constexpr double name_width = 372;
 constexpr point medal_at{92, 116};
 constexpr point medal_list_at{16, 196};
-constexpr point first_medal_time_at{50, 197};
+constexpr point first_medal_time_at{51, 199};
+constexpr double medal_time_scale = 0.85;
 constexpr double medal_time_pitch = 28;
 constexpr point time_at{297, 118};
 constexpr point best_below_time{0, 33};
@@ -211,7 +212,8 @@ void pq_stage_complete_inner::draw_medal_times(const world& w, canvas& c) const 
   point at = position() + first_medal_time_at;
   for (const medal prize : {medal::star, medal::gold, medal::silver, medal::bronze}) {
     c.text("cutscene_font_white"_font,
-           threshold_string(medal_time(prize, day_of(run.stage).srank_time)), at);
+           threshold_string(medal_time(prize, day_of(run.stage).srank_time)), at,
+           {.scale = medal_time_scale});
     at.y += medal_time_pitch;
   }
 }

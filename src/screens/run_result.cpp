@@ -50,7 +50,7 @@ bool award_star(world& w, int stage) {
 
 // Whether it was better.
 bool keep_if_best(world& w, const run_result& run) {
-  if (run.time_h >= best_time_of(w, run.stage).value_or(no_time)) return false;
+  if (at_least(run.time_h, best_time_of(w, run.stage).value_or(no_time))) return false;
   progress_lists& lists = globals(w).progress.edit();
   lists.best_times_h.at(run.stage) = run.time_h;
   lists.best_times.at(run.stage) = run.time_text;
