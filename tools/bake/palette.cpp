@@ -14,6 +14,7 @@ constexpr std::size_t palette_size = 256;
 constexpr double worst_mean_error = 4.5;  // in levels of 255, over the painted pixels
 constexpr double worst_band_error = 3.5;  // for a colour of which there is enough to see
 constexpr int visible_run = 48;
+constexpr double area_weight = 200;  // so that such colours are the last to be merged
 constexpr int channels = 4;
 constexpr int alpha_channel = 3;
 
@@ -32,7 +33,7 @@ shade shade_of(std::uint32_t colour, double count = 0, bool fills_an_area = fals
   const double alpha = level(colour, alpha_channel);
   const double weight = std::max(alpha, 16.0) / 255;
   return {colour,
-          count,
+          fills_an_area ? count * area_weight : count,
           fills_an_area,
           {level(colour, 0) * weight, level(colour, 1) * weight, level(colour, 2) * weight, alpha}};
 }
@@ -149,7 +150,8 @@ std::optional<indexed_image> with_palette(const image& source) {
     for (const shade& member : each.shades) {
       if (would_band(member, colour)) return std::nullopt;
       entry_of[member.colour] = static_cast<std::uint8_t>(result.palette.size());
-      if (alpha_of(member.colour) != 0) painted += member.count;
+      if (alpha_of(member.colour) != 0)
+        painted += member.count / (member.fills_an_area ? area_weight : 1);
     }
     result.palette.push_back(colour);
     error += each.error;

@@ -18,7 +18,7 @@ namespace quorbel::bake {
 namespace {
 
 // Raise this with any change that makes the same drawing bake differently.
-constexpr const char* format_version = "pictures 4";
+constexpr const char* format_version = "pictures 5";
 
 // The pages of one drawing: an atlas for each of its page groups.
 class page_set {

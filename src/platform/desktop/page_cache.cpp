@@ -5,6 +5,10 @@
 
 #include <set>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/content_error.h"
 #include "platform/desktop/pixels.h"
 
@@ -20,7 +24,22 @@ owned_surface read_png(const std::string& path) {
       required(SDL_ConvertSurfaceFormat(as_stored.get(), with_alpha, 0), "a picture"));
 }
 
+// Most of the time that a page takes to load goes into touching fresh memory. Left to itself, the
+// allocator would hand each big block back to the system, and the next page would pay again.
+void reuse_freed_memory() {
+#ifdef __GLIBC__
+  constexpr int biggest_page_bytes = 32 << 20;
+  mallopt(M_MMAP_THRESHOLD, biggest_page_bytes);
+  mallopt(M_TRIM_THRESHOLD, biggest_page_bytes);
+#endif
+}
+
 }  // namespace
+
+page_cache::page_cache(SDL_Renderer& device, std::string content_folder)
+    : device_(&device), folder_(std::move(content_folder)) {
+  reuse_freed_memory();
+}
 
 void page_cache::set_scale(int scale) {
   if (scale != scale_) pages_.clear();

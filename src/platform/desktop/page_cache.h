@@ -24,8 +24,7 @@ struct picture_source {
 // The atlas pages in use, at one scale.
 class page_cache {
  public:
-  page_cache(SDL_Renderer& device, std::string content_folder)
-      : device_(&device), folder_(std::move(content_folder)) {}
+  page_cache(SDL_Renderer& device, std::string content_folder);
 
   // 1 or 2. A change drops every page.
   void set_scale(int scale);
