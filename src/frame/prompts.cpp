@@ -48,6 +48,10 @@ std::string prompt(const world& w, prompt_action action, std::string_view words)
   return glyph.empty() ? std::string() : std::string(glyph).append(" ").append(words);
 }
 
+std::string prompt_or_fallback(const world& w, prompt_action action, std::string_view words) {
+  return std::string(glyph_or_fallback(w, action)).append(" ").append(words);
+}
+
 pad_button confirm_button(const world& w) {
   return buttons_swapped(w) ? pad_button::face2 : pad_button::face1;
 }

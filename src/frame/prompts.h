@@ -33,6 +33,9 @@ std::string_view glyph_or_fallback(const world& w, prompt_action action);
 // The glyph, a space and the words: "{ START". Empty where there is no glyph.
 std::string prompt(const world& w, prompt_action action, std::string_view words);
 
+// As prompt, with the glyph of glyph_or_fallback.
+std::string prompt_or_fallback(const world& w, prompt_action action, std::string_view words);
+
 // The Switch has these two the other way round.
 pad_button confirm_button(const world& w);
 pad_button back_button(const world& w);

@@ -57,15 +57,15 @@ void landing_card::draw(const world& w, canvas& c) const {
 void landing_card::draw_texts(const world& w, canvas& c) const {
   const std::string name = upper_case(day_of(current_level).level_name);
   const std::string best_time = best_time_string(w, current_level);
-  draw_shadowed(c, name_font, name, position() + point{name_left, shows_placing ? 17.0 : 20.0});
-  const point upper = position() + point{results_left, 60};
-  const point lower = position() + point{results_left, 88};
+  draw_shadowed(c, name_font, name, position() + point{name_left, shows_placing ? 16.0 : 19.0});
+  const point upper = position() + point{results_left, 56};
+  const point lower = position() + point{results_left, 82};
   if (shows_placing) {
     c.text(font, "BEST TIME: " + best_time, upper);
     c.text(font, placing, lower, {.tint = colours::gold});
   } else {
-    c.text(font, "BEST TIME:", upper + point{0, 8});
-    c.text(font, best_time, lower + point{0, 8}, {.tint = colours::gold});
+    c.text(font, "BEST TIME:", upper + point{0, 12});
+    c.text(font, best_time, lower + point{0, 14}, {.tint = colours::gold});
   }
 }
 

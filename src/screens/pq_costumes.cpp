@@ -234,12 +234,11 @@ void pq_costumes::go_back(world& w) {
 // --- Drawing ---
 
 std::string pq_costumes::offer_text(const world& w) const {
-  const std::string button = std::string(glyph_or_fallback(w, prompt_action::confirm)) + " ";
   std::string unlock = "UNLOCK @ " + std::to_string(price);
   switch (offer_) {
     case offer::too_dear: return unlock;
-    case offer::unlock: return button + unlock;
-    case offer::use: return button + "USE";
+    case offer::unlock: return prompt_or_fallback(w, prompt_action::confirm, unlock);
+    case offer::use: return prompt_or_fallback(w, prompt_action::confirm, "USE");
     case offer::worn: break;
   }
   return "; USING";
@@ -259,7 +258,7 @@ void pq_costumes::draw(const world& w, canvas& c) const {
          {.across = align::end});
   c.text(font, costume_names.at(described_), {view.centre().x, bottom}, {.across = align::centre});
   if (!g.mobile) {
-    c.text(font, std::string(glyph_or_fallback(w, prompt_action::back)) + " BACK",
+    c.text(font, prompt_or_fallback(w, prompt_action::back, "BACK"),
            {view.x + margin, top});
   }
   if (!g.mobile || !offers_action()) {

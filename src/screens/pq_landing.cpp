@@ -5,13 +5,13 @@
 #include "frame/globals.h"
 #include "frame/saving.h"
 #include "stage/black_overlay.h"
+#include "stage/stage_logic.h"
 #include "stage/transitions.h"
 
 namespace quorbel {
 
 // The landing's controller: it clears what a stage leaves behind, and uncovers the screen.
 struct pq_landing : object<pq_landing> {
-  static constexpr std::size_t stars_for_possum_mode = 43;
   static constexpr int first_daily_boss = 11;
   static constexpr int covered_frames = 18;
 

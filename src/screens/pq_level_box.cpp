@@ -49,10 +49,6 @@ bool overlay_pressed(const world& w) {
   return has_overlay(w) && (w.input.pressed(key::l) || pad_pressed(w, pad_button::start));
 }
 
-std::string label(const world& w, prompt_action action, std::string_view words) {
-  return std::string(glyph_or_fallback(w, action)).append(" ").append(words);
-}
-
 }  // namespace
 
 void pq_level_box::create(world& w) {
@@ -221,19 +217,19 @@ void pq_level_box::draw_prompts(const world& w, canvas& c) const {
   std::string menus;
   if (has_overlay(w)) {
     const bool on_switch = board_service_of(w) == board_service::game_server;
-    menus = label(w, prompt_action::leaderboard, on_switch ? "RANKING" : "LEADERBOARD");
+    menus = prompt_or_fallback(w, prompt_action::leaderboard, on_switch ? "RANKING" : "LEADERBOARD");
     menus.append(prompt_gap);
   }
-  menus.append(label(w, prompt_action::costumes, "COSTUMES")).append(prompt_gap);
-  menus.append(label(w, prompt_action::settings, "SETTINGS"));
+  menus.append(prompt_or_fallback(w, prompt_action::costumes, "COSTUMES")).append(prompt_gap);
+  menus.append(prompt_or_fallback(w, prompt_action::settings, "SETTINGS"));
 
   const rect& view = c.view();
-  c.text(font, label(w, prompt_action::back, "BACK"), view.corner() + margin);
+  c.text(font, prompt_or_fallback(w, prompt_action::back, "BACK"), view.corner() + margin);
   c.text(font, menus, {view.right() - margin.x, view.y + margin.y}, {.across = align::end});
 
   const point start = position() + point{width() - 90, height() - 29};
   c.sprite("spr_pq_start_plate"_sprite, 0, start);
-  c.text("cutscene_font_white"_font, label(w, prompt_action::confirm, "START"), start,
+  c.text("cutscene_font_white"_font, prompt_or_fallback(w, prompt_action::confirm, "START"), start,
          {.across = align::centre, .down = align::centre});
 }
 

@@ -87,7 +87,7 @@ class title_screen : public object<title_screen> {
   }
 
  private:
-  enum : timer_id { ready_timer, blink_timer, bird_timer, cover_timer, leave_timer };
+  enum : timer_id { ready_timer, blink_timer, bird_timer, leave_timer, cover_timer };
 
   static constexpr int front = -5;
   static constexpr point camera_offset{0, -24};

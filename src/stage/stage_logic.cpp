@@ -23,7 +23,6 @@ namespace {
 
 constexpr int pause_button_depth = -2;
 constexpr int frames_to_landing = 126;
-constexpr std::size_t stars_for_possum_mode = 43;
 
 }  // namespace
 

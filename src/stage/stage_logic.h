@@ -8,6 +8,8 @@
 
 namespace quorbel {
 
+inline constexpr std::size_t stars_for_possum_mode = 43;
+
 // A base for what keeps running over the frozen picture of a paused stage. Persistent objects do
 // so without it.
 struct runs_while_paused {};
