@@ -258,8 +258,7 @@ void pq_costumes::draw(const world& w, canvas& c) const {
          {.across = align::end});
   c.text(font, costume_names.at(described_), {view.centre().x, bottom}, {.across = align::centre});
   if (!g.mobile) {
-    c.text(font, prompt_or_fallback(w, prompt_action::back, "BACK"),
-           {view.x + margin, top});
+    c.text(font, prompt_or_fallback(w, prompt_action::back, "BACK"), {view.x + margin, top});
   }
   if (!g.mobile || !offers_action()) {
     c.text(offer_ == offer::too_dear ? "cutscene_font_grey"_font : font, offer_text(w),

@@ -217,7 +217,8 @@ void pq_level_box::draw_prompts(const world& w, canvas& c) const {
   std::string menus;
   if (has_overlay(w)) {
     const bool on_switch = board_service_of(w) == board_service::game_server;
-    menus = prompt_or_fallback(w, prompt_action::leaderboard, on_switch ? "RANKING" : "LEADERBOARD");
+    menus =
+        prompt_or_fallback(w, prompt_action::leaderboard, on_switch ? "RANKING" : "LEADERBOARD");
     menus.append(prompt_gap);
   }
   menus.append(prompt_or_fallback(w, prompt_action::costumes, "COSTUMES")).append(prompt_gap);

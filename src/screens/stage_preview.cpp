@@ -60,7 +60,7 @@ double ground_share(const world& stage, const rect& area) {
 // Many different things, well inside the frame, with some ground under them.
 double appeal_of(const world& stage, const rect& area, const std::vector<subject>& subjects) {
   const rect inside{area.x + 2 * edge_margin, area.y + 2 * edge_margin,
- area.width - 4 * edge_margin, area.height - 3 * edge_margin};
+                    area.width - 4 * edge_margin, area.height - 3 * edge_margin};
   std::set<std::uint32_t> seen;
   double appeal = 0;
   for (const subject& each : subjects) {

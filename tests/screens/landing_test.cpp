@@ -33,6 +33,14 @@ void tap(test_game& game, point on_card) {
   game.run(15);
 }
 
+void rank_player(test_game& game, int rank) {
+  scripted_store& store = *game.devices.store();
+  board_row own;
+  own.rank = rank;
+  own.user_id = store.player_id();
+  store.board = {{own}, rank};
+}
+
 TEST(Landing, EveryStagesNameFitsTheCard) {
   for (int stage = 1; stage <= stage_count; ++stage) {
     const std::string name = upper_case(day_of(stage).level_name);
@@ -118,7 +126,7 @@ TEST(Landing, ADesktopHasALeaderboardOnlyWithAStore) {
     test_game game;
     game.devices.has_store = has_store;
     game.devices.net().online = true;
-    if (has_store) game.devices.store()->board.player_rank = 12;
+    if (has_store) rank_player(game, 12);
     open_landing(game);
     EXPECT_EQ(game.the<pq_level_box>().shows_placing, has_store);
     game.press(key::l);
@@ -126,7 +134,7 @@ TEST(Landing, ADesktopHasALeaderboardOnlyWithAStore) {
     if (!has_store) continue;
     EXPECT_EQ(game.the<pq_level_box>().placing, "_12 WORLDWIDE");
 
-    game.devices.store()->board.player_rank = 11;
+    rank_player(game, 11);
     game.run(60);
     game.press(key::escape);
     game.run(100);
