@@ -7,6 +7,12 @@
 #include "mechanics/switch_blocks.h"
 
 namespace quorbel::solver {
+namespace {
+
+// An elevator's platform that is left this far up is a new step.
+constexpr double useful_lift = 3 * tile_size;
+
+}  // namespace
 
 std::uint64_t digest(std::initializer_list<std::int64_t> values, std::uint64_t so_far) {
   for (const std::int64_t value : values) {
@@ -19,6 +25,7 @@ progress_reader::progress_reader(const world& start) {
   for (const instance& each : start.all<instance>()) {
     const auto* mover = dynamic_cast<const path_mover*>(&each);
     if (mover != nullptr && (mover->touch_to_start || mover->rc)) cued_movers_.emplace_back(each);
+    if (each.type_name() == "elevator_platform") counterweights_.push_back({each, each.y});
   }
 }
 
@@ -35,6 +42,9 @@ progress progress_reader::read(const world& w) const {
     if (const auto* mover = dynamic_cast<const path_mover*>(w.get(each))) {
       note({mover->touch_to_start, mover->rc && mover->reverse});
     }
+  }
+  for (const auto& [platform, rest_y] : counterweights_) {
+    note({rest_y - w.get(platform)->y > useful_lift});
   }
   return made;
 }

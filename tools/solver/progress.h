@@ -24,7 +24,13 @@ class progress_reader {
   progress read(const world& w) const;
 
  private:
+  struct counterweight {
+    handle<instance> platform;
+    double rest_y;
+  };
+
   std::vector<handle<instance>> cued_movers_;
+  std::vector<counterweight> counterweights_;
 };
 
 }  // namespace quorbel::solver
