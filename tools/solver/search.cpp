@@ -156,7 +156,8 @@ class searcher {
     const bool jump_held = s.last.made.jump;
     s.obstacles = waypoints.empty() ? made.obstacles : 0;
     s.distance = fields_[s.waypoints_passed].from(hero.position());
-    s.resting = !jump_held && (hero.on_ground || hero.in_bubble || (hero.vspeed == 0 && hero.hspeed == 0));
+    s.resting =
+        !jump_held && (hero.on_ground || hero.in_bubble || (hero.vspeed == 0 && hero.hspeed == 0));
     s.place = digest({bucket(hero.x, tile_size), bucket(hero.y, tile_size)}, story);
     s.spot = digest({bucket(hero.x, 16), bucket(hero.y, 16), bucket(hero.vspeed, 6),
                      hero.can_double_jump, jump_held, s.resting, hero.big_launch},
