@@ -3,14 +3,14 @@
 #include <optional>
 
 #include "hazards/falling_hazard.h"
+#include "mechanics/crate_surroundings.h"
 #include "mechanics/spring.h"
-#include "stage/families.h"
 
 namespace quorbel {
 
 // A stone of any size. It crushes the hero under it but not one who rides it down, and stays as a
 // platform where it lands, unless that is in quicksand.
-struct falling_blocks : falling_hazard<falling_blocks, platforms> {
+struct falling_blocks : falling_hazard<falling_blocks, firm_platforms> {
   static void describe(kind<falling_blocks>& k);
 
   void create(world& w) override;

@@ -4,8 +4,9 @@
 #include "frame/sounds.h"
 #include "mechanics/crates.h"
 #include "mechanics/hover.h"
-#include "mechanics/periodic_spawner.h"
 #include "mechanics/rotator_rider.h"
+#include "mechanics/spare_settings.h"
+#include "mechanics/vent.h"
 #include "stage/hero_body.h"
 
 namespace quorbel {
@@ -49,8 +50,11 @@ struct regrowing_balloons : object<regrowing_balloons, balloons> {
 };
 QUORBEL_OBJECT(regrowing_balloons);
 
-struct balloon : object<balloon, regrowing_balloons> {
-  static void describe(kind<balloon>& k) { remote_settings(k); }
+struct balloon : object<balloon, regrowing_balloons>, spare_settings {
+  static void describe(kind<balloon>& k) {
+    remote_settings(k);
+    spare_flag(k, "rotator_object");
+  }
 
   void create(world& w) override {
     regrowing_balloons::create(w);
@@ -68,12 +72,18 @@ struct balloon : object<balloon, regrowing_balloons> {
 QUORBEL_OBJECT(balloon);
 
 struct rotator_balloon : object<rotator_balloon, regrowing_balloons>, rotator_rider {
+  static void describe(kind<rotator_balloon>& k) {
+    k.setting("rotator_object", &rotator_balloon::rotator_object);
+  }
+
   void create(world& /*w*/) override { start_formed(round_looks); }  // it never follows a path
 
   void step(world& w) override {
     regrowing_balloons::step(w);
     ride(*this);
   }
+
+  bool rotator_object = true;  // it waits to be hung
 };
 QUORBEL_OBJECT(rotator_balloon);
 
@@ -81,14 +91,10 @@ QUORBEL_OBJECT(rotator_balloon);
 struct saw694 : object<saw694, rotator_balloon> {
   saw694() { set_path = swings = false; }
 
-  static void describe(kind<saw694>& k) { k.setting("rotator_object", &saw694::rotator_object); }
-
   void create(world& w) override {
     rotator_balloon::create(w);
     if (set_path && !rotator_object) begin_path(w, *this);
   }
-
-  bool rotator_object = true;
 };
 QUORBEL_OBJECT(saw694);
 
@@ -106,12 +112,10 @@ void boss8_heart::step(world& w) {
 
 QUORBEL_OBJECT(boss8_heart);
 
-struct balloon_generator : periodic_spawner<balloon_generator> {
-  static constexpr double rise_speed = units(6);
-
+struct balloon_generator : vent<balloon_generator> {
   static void describe(kind<balloon_generator>& k) {
-    k.sprite("spr_balloon_generator"_sprite).sits(anchor::floor);
-    spawner_settings(k);
+    k.sprite("spr_balloon_generator"_sprite);
+    vent_settings(k);
   }
 
   balloon_generator() { frequency = 6; }

@@ -45,7 +45,7 @@ void barrel_cannon::create(world& w) {
 void barrel_cannon::on_timer(world& w, timer_id timer) {
   switch (timer) {
     case gulp_timer: squash(w, squashed, at_rest); break;
-    case settle_timer: settle(w); break;
+    case settle_timer: settle_barrel_cannon(w); break;
     case periodic_turn_timer:
       w.tweens.turn_to(*this, angle + p_rotate_angle, turn_frames, curve::cubic_in_out);
       timers.set(periodic_turn_timer, seconds(p_rotate_delay));
@@ -71,8 +71,7 @@ void barrel_cannon::draw(const world& w, canvas& c) const {
 }
 
 void barrel_cannon::swallow(world& w) {
-  if (touch_to_start) started_by_hero_ = true;
-  start_path(*this);
+  start_cannon_path();
   if (flip_on_enter) {
     w.tweens.turn_to(*this, angle - flip_distance, flip_frames, curve::cubic_in_out);
   }
@@ -90,6 +89,11 @@ void barrel_cannon::recoil() {
   timers.set(settle_timer, squash_frames);
 }
 
+void barrel_cannon::start_cannon_path() {
+  if (touch_to_start) started_by_hero_ = true;
+  start_path(*this);
+}
+
 void barrel_cannon::on_last_path_step(world& /*w*/) { touch_to_start = started_by_hero_; }
 
 void barrel_cannon::squash(world& w, point from, point to) const {
@@ -98,7 +102,7 @@ void barrel_cannon::squash(world& w, point from, point to) const {
 }
 
 // A flipped barrel kicks on by another flip before it swings home.
-void barrel_cannon::settle(world& w) const {
+void barrel_cannon::settle_barrel_cannon(world& w) const {
   squash(w, squashed, at_rest);
   if (!flip_on_enter) return;
   w.tweens.start(*this, property::angle, angle - flip_distance, -starting_angle, turn_frames,

@@ -52,8 +52,9 @@ struct barrel_cannon : travelling<barrel_cannon> {
   enum : timer_id { gulp_timer = first_free_timer, settle_timer, periodic_turn_timer };
 
   void on_last_path_step(world& w) override;
+  void start_cannon_path();
   void squash(world& w, point from, point to) const;
-  void settle(world& w) const;
+  void settle_barrel_cannon(world& w) const;
 
   bool started_by_hero_ = false;
 };

@@ -2,7 +2,7 @@
 
 #include "engine/world.h"
 #include "frame/units.h"
-#include "mechanics/periodic_spawner.h"
+#include "mechanics/vent.h"
 #include "stage/effects.h"
 
 namespace quorbel {
@@ -26,25 +26,24 @@ void big_bubble::step(world& w) {
 
 QUORBEL_OBJECT(big_bubble);
 
-// A vent, which blows a big bubble now and then and small ones all the time.
-struct big_bubble_generator : periodic_spawner<big_bubble_generator> {
+// Blows a big bubble now and then and small ones all the time.
+struct big_bubble_generator : vent<big_bubble_generator> {
   enum : timer_id { trickle_timer = first_free_timer };
 
-  static constexpr double rise_speed = units(6);
   static constexpr point bubble_corner{-30, 0};
   static constexpr point trickle_corner{-4, 0};
   static constexpr double first_trickle = 12;
   static constexpr double trickle_frames = 30;
 
   static void describe(kind<big_bubble_generator>& k) {
-    k.sprite("spr_big_bubble_generator"_sprite).sits(anchor::floor);
-    spawner_settings(k);
+    k.sprite("spr_big_bubble_generator"_sprite);
+    vent_settings(k);
   }
 
   big_bubble_generator() { frequency = 8; }
 
   void create(world& w) override {
-    periodic_spawner::create(w);
+    vent::create(w);
     timers.set(trickle_timer, first_trickle);
   }
 
@@ -53,7 +52,7 @@ struct big_bubble_generator : periodic_spawner<big_bubble_generator> {
   }
 
   void on_timer(world& w, timer_id timer) override {
-    periodic_spawner::on_timer(w, timer);
+    vent::on_timer(w, timer);
     if (timer != trickle_timer) return;
     w.create<rising_bubble>(position() + trickle_corner, depth).vspeed =
         -units(w.whimsy.between(2, 8));

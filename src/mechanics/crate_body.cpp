@@ -7,7 +7,6 @@
 #include "frame/sounds.h"
 #include "frame/units.h"
 #include "mechanics/crates.h"
-#include "mechanics/platform1.h"
 
 namespace quorbel {
 namespace {
@@ -88,12 +87,13 @@ bool crate_body::land_on_things(const world& w) {
   const auto is_shut = [](const walls& wall) { return !wall.passable(); };
   // The crate that rides on this one overlaps it, but does not hold it up.
   const auto is_ahead = [&](const crate_body& other) { return vspeed < 0 || other.y > y; };
-  const auto is_below = [&](const platform1& ledge) { return comes_from_above(*this, ledge); };
+  const auto is_below = [&](const platforms& ledge) { return comes_from_above(*this, ledge); };
 
   const point travel{0, vspeed};
   const instance* solid = first_met<walls>(w, *this, travel, is_shut);
   if (solid == nullptr) solid = first_met<crate_body>(w, *this, travel, is_ahead);
-  const instance* met = solid != nullptr ? solid : first_met<platform1>(w, *this, travel, is_below);
+  const instance* met =
+      solid != nullptr ? solid : first_met<firm_platforms>(w, *this, travel, is_below);
   if (met == nullptr) return false;
   close_in(*met, 0, sign(vspeed));
   if (solid != nullptr || !lands_loosely_) vspeed = 0;
@@ -105,7 +105,7 @@ bool crate_body::board_platform(const world& w) {
   if (hit_stop_) return false;
   const auto* carrier =
       first_met<platforms>(w, *this, {0, bounds().bottom - y}, [&](const platforms& platform) {
-        return comes_from_above(*this, platform) && !is<platform1>(platform) &&
+        return comes_from_above(*this, platform) && !is<firm_platforms>(platform) &&
                !is<big_crate>(platform);
       });
   if (carrier == nullptr) return false;
@@ -170,7 +170,11 @@ void crate_body::ride(const world& w, bool on_tile) {
     on_platform_ = false;
     return;
   }
-  if (hspeed == 0) x = carrier->x + platform_pos_x_;
+  if (hspeed == 0) {
+    x = carrier->x + platform_pos_x_;
+  } else if (!carrier->orbits()) {
+    platform_pos_x_ = x - carrier->x;
+  }
 
   const double seat = carrier->y - height() + seat_depth;
   if (!carrier->orbits() && (stay_above_start_y || on_tile)) {

@@ -27,8 +27,8 @@ struct crate_body : object<crate_body, platforms> {
 
   point start_;
   bool weightless_ = false;
-  bool lands_loosely_ =
-      false;  // one day's rule: ledges do not hold it, and no platform draws it on
+  // One day's rule: ledges do not hold it, and no platform draws it on.
+  bool lands_loosely_ = false;
 
  private:
   // What held it up in one step.

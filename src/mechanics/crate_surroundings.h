@@ -2,7 +2,7 @@
 
 #include "stage/families.h"
 
-// The families by which crates know the hazards and arenas around them. Their members live further
+// The families by which crates know what is around them. Most of their members live further
 // down, and join by deriving from these.
 
 namespace quorbel {
@@ -18,6 +18,10 @@ struct arena_water : object<arena_water, liquids> {};
 
 // `quicksand_area`: a crate that touches it sinks. Its y is the surface.
 struct quicksands : object<quicksands> {};
+
+// Ledges and falling blocks: a crate slides on them as on the ground, where other platforms would
+// take it for a ride.
+struct firm_platforms : object<firm_platforms, platforms> {};
 
 // A marker that takes a crate off its moving platform for good.
 struct crate_stop : object<crate_stop> {

@@ -29,8 +29,17 @@ inline void start_paths(world& w, type_names types) {
 
 // In the order in which a remote button gathers them.
 inline constexpr std::string_view remote_movers[] = {
-    "medium_spiky_block", "tall_spiky_block", "wide_spiky_block", "saw",  "spiked_ball",
-    "lr_platform",        "balloon",          "big_lr_platform",  "hook",
+    "medium_spiky_block",
+    "tall_spiky_block",
+    "wide_spiky_block",
+    "saw",
+    "spiked_ball",
+    "lr_platform",
+    "ud_platform",
+    "balloon",
+    "big_ud_platform",
+    "big_lr_platform",
+    "hook",
 };
 
 // What a movement trigger starts.

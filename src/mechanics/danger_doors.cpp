@@ -49,7 +49,7 @@ void danger_doors::create(world& w) {
 }
 
 // One that is opened while it closes keeps its speed, and so sags while it is held.
-void danger_doors::set_off(world& w) {
+void danger_doors::open_danger_door(world& w) {
   if (timers.running(hold_timer)) return;
   play_sound(w, "snd_door_rumble"_sound);
   in_place_ = false;

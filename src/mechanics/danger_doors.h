@@ -16,7 +16,10 @@ struct danger_doors : object<danger_doors>, timed_device {
   void on_removed(world& w) override;
 
   sort device_sort() const override { return sort::door; }
-  void set_off(world& w) override;
+  void set_off(world& w) override { open_danger_door(w); }
+
+  // Ignored while it is held open.
+  void open_danger_door(world& w);
 
   double move_speed = 4;  // units, on the way back
   bool ignore_hard_mode = false;

@@ -23,7 +23,8 @@ struct flippers : object<flippers> {
   bool springing = false;
 
  private:
-  enum : timer_id { return_timer, rest_timer };
+  // The later comes first, so that it is not counted in the frame that sets it.
+  enum : timer_id { rest_timer, return_timer };
 
   // 1 for one that throws to the right, -1 to the left.
   virtual int throw_side() const = 0;

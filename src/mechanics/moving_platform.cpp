@@ -59,6 +59,13 @@ struct big_lr_platform : object<big_lr_platform, moving_platform> {
 };
 QUORBEL_OBJECT(big_lr_platform);
 
+// The same two, for a room that would rather say which way they go.
+struct ud_platform : object<ud_platform, lr_platform> {};
+QUORBEL_OBJECT(ud_platform);
+
+struct big_ud_platform : object<big_ud_platform, big_lr_platform> {};
+QUORBEL_OBJECT(big_ud_platform);
+
 struct raft : object<raft, moving_platform> {
   static void describe(kind<raft>& k) { k.sprite("spr_raft"_sprite); }
 };

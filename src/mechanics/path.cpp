@@ -30,7 +30,7 @@ path_step parse_step(std::string_view text, int digits) {
 }  // namespace
 
 path path::parse(std::string_view text, int digits) {
-  if (text == "empty") return {};
+  if (text.empty() || text == "empty") return {};
   if (text.ends_with('|')) text.remove_suffix(1);
   std::vector<path_step> steps;
   for (const std::string_view step : split(text, '|')) steps.push_back(parse_step(step, digits));

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "stage/families.h"
+#include "mechanics/crate_surroundings.h"
 
 namespace quorbel {
 
 // A fixed one-way ledge in the theme's material, any number of tiles long. Whatever lands takes it
 // in preference to other platforms.
-struct platform1 : object<platform1, platforms> {
+struct platform1 : object<platform1, firm_platforms> {
   static void describe(kind<platform1>& k);
 
   void create(world& w) override;

@@ -41,7 +41,9 @@ struct rocket_hatch : object<rocket_hatch>, timed_device {
 
   sort device_sort() const override { return sort::rocket_hatch; }
 
-  void set_off(world& w) override {
+  void set_off(world& w) override { launch_rocket(w); }
+
+  void launch_rocket(world& w) {
     if (timers.running(reload_timer)) return;
     timers.set(reload_timer, reload_frames);
     play(side().shooting);

@@ -5,6 +5,7 @@
 #include "engine/kind.h"
 #include "engine/world.h"
 #include "mechanics/rotator_rider.h"
+#include "mechanics/spare_settings.h"
 #include "mechanics/speed_tracker.h"
 #include "stage/families.h"
 #include "stage/stage_rules.h"
@@ -39,7 +40,6 @@ struct hubs : object<hubs> {
               {"409", "rotator_platform"}});
     k.setting("chain_length", &hubs::chain_length, 0, 32);
     k.setting("rotate_speed", &hubs::rotate_speed, -300, 300);
-    k.setting("alternate_spikes", &hubs::alternate_spikes);
   }
 
   void create(world& w) override {
@@ -61,7 +61,6 @@ struct hubs : object<hubs> {
   std::string_view object_to_rotate;
   int chain_length = 0;
   double rotate_speed = 0;
-  bool alternate_spikes = false;
   arm_motion motion;
 
  private:
@@ -88,7 +87,9 @@ QUORBEL_OBJECT(hubs);
 
 struct rotator : object<rotator, hubs> {
   static void describe(kind<rotator>& k) {
-    k.sprite("spr_rotator"_sprite).setting("alternate_saws", &rotator::alternate_saws);
+    k.sprite("spr_rotator"_sprite);
+    k.setting("alternate_spikes", &rotator::alternate_spikes);
+    k.setting("alternate_saws", &rotator::alternate_saws);
   }
 
   arm_motion::law law() const override { return arm_motion::law::rotator; }
@@ -101,12 +102,17 @@ struct rotator : object<rotator, hubs> {
     return object_to_rotate;
   }
 
+  bool alternate_spikes = false;
   bool alternate_saws = false;
 };
 QUORBEL_OBJECT(rotator);
 
-struct swing : object<swing, hubs> {
-  static void describe(kind<swing>& k) { k.sprite("spr_swing"_sprite); }
+struct swing : object<swing, hubs>, spare_settings {
+  static void describe(kind<swing>& k) {
+    k.sprite("spr_swing"_sprite);
+    spare_flag(k, "alternate_spikes");
+    spare_number(k, "delay", 0, 60);
+  }
 
   swing() {
     chain_length = 8;

@@ -45,7 +45,9 @@ struct timer_block : object<timer_block>, timed_device {
 
   sort device_sort() const override { return sort::timer_block; }
 
-  void set_off(world& w) override {
+  void set_off(world& w) override { start_timer_block(w); }
+
+  void start_timer_block(world& w) {
     if (timers.any_running()) return;
     const bool hurried = globals(w).hard_mode && !today_has(w, quirk::steady_hotdogs_and_timers);
     interval_ = hurried ? hard_first_interval : first_interval;

@@ -91,6 +91,52 @@ TEST(crates, ride_a_platform_until_a_stop_takes_them_off) {
   EXPECT_EQ(foot_of(box), 9 * 32);
 }
 
+TEST(crates, keep_their_place_on_a_platform_that_circles) {
+  test_game game;
+  enter(game, R"(place rotator 284 184 object_to_rotate=409 chain_length=6 rotate_speed=100
+    place crate 284 40)" +
+                  sketch(14, {"S...............", "################"}));
+  const auto& box = game.the<crate>();
+  const instance& seat = game.the("rotator_platform");
+  game.run(10);
+  const point spot = box.position() - seat.position();
+  for (int frame = 0; frame < 360; ++frame) {
+    game.run(1);
+    ASSERT_LT(length_of(box.position() - seat.position() - spot), tolerance) << frame;
+  }
+  EXPECT_NEAR(spot.y, 2 - 32, tolerance);
+}
+
+TEST(crates, slide_across_a_falling_block_as_across_the_ground) {
+  test_game game;
+  enter(game,
+        "mark f falling_blocks" + sketch(4, {"S..c........", "#####f######", "############"}));
+  game.emerge();
+  game.run(200, {key::right});
+  EXPECT_GT(game.the<crate>().x, 7 * 32);
+}
+
+TEST(crates, can_be_left_out_of_possum_mode) {
+  for (const auto& [type, springs_left] : {std::pair{"big_crate", 1}, {"big_fake_crate", 0}}) {
+    test_game game;
+    globals(game.w).possum_mode = true;
+    enter(game, std::string("mark p ") + type + " has_spring=true not_in_vantle_mode=true" +
+                    sketch(4, {"S..p..", "######"}));
+    game.run(5);
+    EXPECT_FALSE(game.w.exists<crates>()) << type;
+    EXPECT_EQ(game.w.count<spring>(), springs_left) << type;
+  }
+}
+
+TEST(big_crate, splashes_once) {
+  test_game game;
+  enter(game, "place big_crate 96 0\nplace hurt_area 96 128 wide=3" + sketch(4, {"S", "#######"}));
+  ASSERT_GT(game.run_until([&] { return game.heard("snd_splash"_sound); }), 0);
+  game.forget_sounds();
+  game.run(60);
+  EXPECT_FALSE(game.heard("snd_splash"_sound));
+}
+
 TEST(crates, land_loosely_on_the_day_of_the_exception) {
   for (const auto& [day, foot] : {std::pair{"Level43", 4 * 32}, {"Level44", 7 * 32}}) {
     test_game game;
@@ -200,6 +246,17 @@ TEST(float_crate, bobs_even_on_the_boss_day_without_water_and_holds_still_under_
   const double loaded = raft.y;
   EXPECT_EQ(game.run_until([&] { return raft.y != loaded; }, {}, 90), -1);
   EXPECT_TRUE(game.the<hero_body>().on_ground);
+}
+
+TEST(float_crate, follows_an_arena_s_water_on_the_boss_day_only) {
+  for (const auto& [day, rest] : {std::pair{"Level30", 100 - 14}, {"Level31", 200}}) {
+    test_game game;
+    enter(game, "place float_crate 128 200" + sketch(8, {"S.......", "########"}), day);
+    game.w.create<arena_water>({0, 100}, 0);
+    game.the<float_crate>().water_moving = true;
+    game.run(1);
+    EXPECT_EQ(game.the<float_crate>().y, rest) << day;
+  }
 }
 
 }  // namespace

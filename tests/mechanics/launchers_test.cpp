@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "frame/globals.h"
 #include "mechanics/balloon.h"
 #include "mechanics/balloon_hatch.h"
 #include "mechanics/barrel_cannon.h"
 #include "mechanics/big_bubble.h"
+#include "mechanics/flipper.h"
 #include "mechanics/spring.h"
 #include "support/playground.h"
 
@@ -48,6 +51,53 @@ TEST(launchers, throw_the_hero_by_their_own_rules) {
     EXPECT_EQ(hero.springing, springing);
     EXPECT_EQ(hero.big_launch, big_launch);
     EXPECT_TRUE(hero.can_double_jump);
+  }
+}
+
+TEST(launchers, throw_a_mounted_hero_by_other_rules) {
+  for (const auto& [object, speed] : {std::pair{"spring", -96},
+                                      {"big_spring", -90},
+                                      {"flipper_left", -164},
+                                      {"balloon", -96},
+                                      {"hatch_balloon", -56},
+                                      {"mushroom_bottom", -100}}) {
+    playground game(object);
+    hero_body& hero = game.drop_hero_onto(game.subject());
+    hero.riding = true;
+    game.run_until([&] { return hero.vspeed < 0; }, {}, 60);
+    EXPECT_DOUBLE_EQ(hero.vspeed, units(speed)) << object;
+  }
+}
+
+TEST(flippers, are_ready_again_after_half_a_second) {
+  playground game("flipper_right");
+  auto& flipper = game.the<flippers>();
+  flipper.fling(game.w, game.hero());
+  EXPECT_EQ(game.run_until([&] { return !flipper.springing; }), 30);
+  EXPECT_EQ(flipper.angle, 0);
+}
+
+TEST(grow_shroom, becomes_a_tall_mushroom_on_the_same_footing) {
+  playground game("grow_shroom");
+  const instance& sprout = game.subject();
+  const double foot = sprout.y + sprout.height();
+  ASSERT_GT(game.run_until([&] { return game.count("grow_shroom") == 0; }), 0);
+  const instance& grown = game.the("tall_mushroom");
+  EXPECT_EQ(grown.y + grown.height(), foot);
+}
+
+TEST(spare_settings, are_taken_and_change_nothing) {
+  for (const char* object :
+       {"balloon rotator_object=true touch_to_start=true set_path=false",
+        "rotator_balloon rotator_object=false set_path=true path_string=R4 move_speed=0.1",
+        "swing delay=1 alternate_spikes=true", "float_crate has_spring=true",
+        R"(barrel_cannon path_string="")", "balloon_generator middle_bottom=true ground_speed=25",
+        "big_bubble_generator ground_go_left=true slow_speed=0"}) {
+    playground game(object);
+    const double placed = game.subject().x;
+    game.run(30);
+    EXPECT_EQ(game.subject().x, placed) << object;
+    EXPECT_FALSE(game.w.exists<springs>()) << object;
   }
 }
 
@@ -149,6 +199,32 @@ TEST(barrel_cannon, shoots_along_its_barrel_and_returns_to_rest) {
     EXPECT_NEAR(game.hero().speed(), units(86), 0.1);
     game.run(31);
     EXPECT_EQ(game.subject().angle, rest_angle);
+  }
+}
+
+TEST(barrel_cannon, spins_until_the_press_and_again_from_the_shot) {
+  playground game("barrel_cannon turn_speed=100 starting_angle=180");
+  const auto& barrel = game.the<barrel_cannon>();
+  const auto& mouth = game.the<cannon_sensor>();
+  game.drop_hero_onto(mouth);
+  game.run(60);
+  game.press(key::space);
+  const double aim = barrel.aim();
+  ASSERT_GT(game.run_until([&] { return !mouth.occupied; }), 0);
+  EXPECT_NEAR(std::remainder(game.hero().direction() - aim, 360), 0, 0.3);
+  const double angle = barrel.angle;
+  game.run(10);
+  EXPECT_NEAR(barrel.angle - angle, 17.4, tolerance);
+}
+
+TEST(barrel_cannon, turns_in_exact_steps_however_short_the_wait) {
+  for (const auto& [wait, frames] : {std::pair{"0.4", 24}, {"0.8", 48}}) {
+    test_game game;
+    game.enter(
+        std::string("size 960 540\nplace barrel_cannon 99 99 p_rotate=true p_rotate_delay=") +
+        wait);
+    game.run(3 * frames + 24);
+    EXPECT_EQ(game.the<barrel_cannon>().angle, 270) << wait;
   }
 }
 

@@ -61,7 +61,7 @@ TEST(path_mover, goes_out_and_back_on_two_remote_presses) {
 }
 
 TEST(path, refuses_what_it_could_only_misread) {
-  for (const char* text : {"", "R", "X2", "R2||L2", "L4P0", "U123", "R-1"}) {
+  for (const char* text : {"|", "R", "X2", "R2||L2", "L4P0", "U123", "R-1"}) {
     EXPECT_THROW(path::parse(text, 2), content_error) << text;
   }
   EXPECT_EQ(path::parse("U123|", 3)[0].count, 123);

@@ -26,6 +26,21 @@ TEST(rotator, turns_its_ends_clockwise_and_faster_in_hard_mode) {
   }
 }
 
+TEST(hard_mode, hurries_cannons_and_the_dolphin_but_not_balloons) {
+  for (const auto& [type, frames] : {std::pair{"barrel_cannon", 45},
+                                     {"the_dolphin", 45},
+                                     {"big_ud_platform", 45},
+                                     {"balloon", 60},
+                                     {"big_bubble", 60}}) {
+    test_game game;
+    globals(game.w).hard_mode = true;
+    game.enter(std::string("size 960 540\nplace ") + type + " 0 99 path_string=R2 move_speed=0.5");
+    instance& mover = game.the(type);
+    dynamic_cast<path_mover&>(mover).start_path(mover);
+    EXPECT_EQ(game.run_until([&] { return mover.x == 64; }), 6 + frames) << type;
+  }
+}
+
 TEST(rotator, alternates_its_ends_with_spikes_before_saws) {
   test_game game;
   game.enter(

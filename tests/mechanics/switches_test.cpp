@@ -63,6 +63,20 @@ TEST(floor_button, opens_its_blocks_in_turn_once_the_whole_group_is_held) {
   EXPECT_EQ(game.count("block_turn"), 0);
 }
 
+TEST(floor_button, may_burst_after_its_work_or_be_out_of_use) {
+  test_game game;
+  enter(game, "S.e.x", "mark e floor_button button_number=1 explode=true");
+  weigh_down(game, game.the<buttons>());
+  EXPECT_EQ(game.run_until([&] { return !game.w.exists<buttons>(); }), 18);
+  EXPECT_GT(game.run_until([&] { return !game.w.exists<button_block>(); }), 0);
+
+  enter(game, "S.h.x", "mark h floor_button button_number=1 hide=true");
+  auto& hidden = game.the<buttons>();
+  game.w.create<crate>(hidden.position(), 0);
+  game.run(5);
+  EXPECT_FALSE(hidden.button_is_pressed);
+}
+
 TEST(lock_key, opens_only_its_own_locks_and_stays_if_it_has_none) {
   test_game game;
   enter(game, "S.j.k..1.2.#", R"(mark j lock_key key_number=3
@@ -155,6 +169,23 @@ TEST(timer_block, in_reverse_kills_a_hero_who_lingers_inside_except_in_possum_mo
     game.run(2);
     EXPECT_EQ(hero.dead, !possum);
   }
+}
+
+TEST(timer_block, only_holds_up_a_hero_on_whom_it_closes) {
+  test_game game;
+  enter(game, "S..T..t...");
+  game.emerge();
+  const auto& hero = game.the<hero_body>();
+  game.run_until([&] { return hero.x > 3 * 32 + 12; }, {key::right});
+  game.run(20);
+  const double standing = hero.y;
+  weigh_down(game, game.the<buttons>());
+  game.run(100, {key::right});
+  game.run(100, {key::left, key::space});
+  game.run_until([&] { return !game.w.exists<timer_block_solid>(); });
+  EXPECT_FALSE(hero.dead);
+  EXPECT_LE(hero.y, standing);
+  EXPECT_GE(game.run_until([&] { return hero.x < 2 * 32; }, {key::left}, 60), 0);
 }
 
 TEST(timer_block, in_reverse_is_safe_to_touch_from_every_side) {
