@@ -43,7 +43,7 @@ TEST(launchers, throw_the_hero_by_their_own_rules) {
     hero_body& hero = game.drop_hero_onto(game.subject());
     game.run(1);
     hero.can_double_jump = false;
-    ASSERT_GT(game.run_until([&] { return game.heard(sound); }, {}, 60), 0);
+    ASSERT_GT(game.run_until([&, awaited = sound] { return game.heard(awaited); }, {}, 60), 0);
     EXPECT_DOUBLE_EQ(hero.hspeed, units(speed.x));
     if (speed.y != 0) {
       EXPECT_DOUBLE_EQ(hero.vspeed, units(speed.y));

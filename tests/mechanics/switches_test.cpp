@@ -223,7 +223,8 @@ TEST(danger_doors, open_four_tiles_hold_and_creep_back_at_the_pace_of_the_mode) 
     const auto& door = game.the<danger_doors>();
     const double rest = door.y;
     weigh_down(game, game.the<buttons>());
-    EXPECT_EQ(game.run_until([&] { return door.y == rest + opens_by; }), 12);
+    const double open = rest + opens_by;
+    EXPECT_EQ(game.run_until([&] { return door.y == open; }), 12);
     EXPECT_EQ(game.run_until([&] { return door.vspeed != 0; }), 24);
     EXPECT_EQ(game.run_until([&] { return door.vspeed == 0; }), closing_frames);
     EXPECT_EQ(door.y, rest);

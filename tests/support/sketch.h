@@ -8,7 +8,8 @@ namespace quorbel {
 
 // A room's one panel, whose drawn rows begin at `first_row`. Air fills the rest of it.
 inline std::string sketch(int first_row, std::initializer_list<std::string> rows) {
-  const std::size_t width = std::ranges::max(rows, {}, &std::string::size).size();
+  std::size_t width = 0;
+  for (const std::string& row : rows) width = std::max(width, row.size());
   std::string panel = "\npanel 0 0\n";
   for (int row = 0; row < first_row; ++row) panel.append(width, '.').append("\n");
   for (const std::string& row : rows)
