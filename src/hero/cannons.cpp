@@ -67,20 +67,28 @@ void pibbet::fire_from_cannon(world& w) {
 }
 
 void pibbet::leave_cannon(world& w) {
-  if (barrel_cannon* barrel = w.get(std::exchange(cannon.current_cannon, {}))) {
+  if (barrel_cannon* barrel = w.get(cannon.current_cannon)) {
     set_motion(shot_speed, barrel->aim());
     barrel->recoil();
-    if (cannon_sensor* sensor = w.get(barrel->sensor)) sensor->occupied = false;
   }
-  cannon.in_cannon = cannon.follow_cannon = gravity_on = false;
+  climb_out_of_cannon(w);
+  gravity_on = false;
   cannon.cannonball = big_launch = can_double_jump = true;
   cannon.cannonball_timer = flight_frames;
   footing = {};  // or the platform from which he came in would pull him back
-  if (!costume.assigned()) alpha = 1;
 
   play_sound(w, "snd_cannon_shoot"_sound);
   play_rumble(w, rumble::balloon);
   shake_camera(w, shot_shake);
+}
+
+void pibbet::climb_out_of_cannon(world& w) {
+  if (const barrel_cannon* barrel = w.get(std::exchange(cannon.current_cannon, {}))) {
+    if (cannon_sensor* sensor = w.get(barrel->sensor)) sensor->occupied = false;
+  }
+  cannon.in_cannon = cannon.follow_cannon = false;
+  timers.cancel(cannon_shot_timer);
+  if (!costume.assigned()) alpha = 1;
 }
 
 void pibbet::fly_as_cannonball(world& w) {

@@ -116,6 +116,7 @@ void pibbet::walk_to_goal(world& w) {
 void pibbet::break_free(world& w) {
   pop_hero_bubble(w);
   leave_tube();
+  climb_out_of_cannon(w);
   climb.climbing = sand.in_quicksand = false;
   hspeed = 0;
 }

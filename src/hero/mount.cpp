@@ -56,7 +56,10 @@ void bouncer::touch(world& w, pibbet& hero) {
 
 QUORBEL_OBJECT(bouncer);
 
-struct tomatilda_done : object<tomatilda_done, bouncer> {};
+// What a mount leaves where its ride ended.
+struct tomatilda_done : object<tomatilda_done, bouncer> {
+  static void describe(kind<tomatilda_done>& k) { k.sprite("spr_tomatilda_right"_sprite); }
+};
 QUORBEL_OBJECT(tomatilda_done);
 
 struct tomatilda_dead : object<tomatilda_dead> {
@@ -99,8 +102,8 @@ void mount::touch_hazard(world& w, hazards& hazard) {
 void mount::board(world& /*w*/) { timers.set(seat_timer, boarding_frames); }
 
 void mount::retire(world& w, bool facing_right) {
-  w.create<tomatilda_done>(position(), depth).sprite =
-      facing_right ? "spr_tomatilda_right"_sprite : "spr_tomatilda_left"_sprite;
+  auto& left_behind = w.create<tomatilda_done>(position(), depth);
+  if (!facing_right) left_behind.sprite = "spr_tomatilda_left"_sprite;
   w.remove(*this);
 }
 

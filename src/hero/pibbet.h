@@ -177,6 +177,7 @@ struct pibbet final : object<pibbet, hero_body> {
   void touch_cannon(world& w, cannon_sensor& sensor);
   void fire_from_cannon(world& w);
   void leave_cannon(world& w);
+  void climb_out_of_cannon(world& w);
   void fly_as_cannonball(world& w);
   void stay_with_cannon(const world& w);
 

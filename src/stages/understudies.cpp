@@ -9,6 +9,7 @@
 namespace quorbel {
 
 std::string understudy_for(const std::string& room, const std::vector<std::string>& made) {
+  if (room == "CutsceneMeadow") return "PQLanding";
   const int day = stage_number_of(room);
   if (day == 0) return {};
   for (int other = 1; other <= stage_count; ++other) {

@@ -6,7 +6,8 @@
 namespace quorbel {
 
 // Until every day has a room of its own, one without borrows the first made stage of the same
-// theme and palette. Gives that stage's name from among `made`, or nothing.
+// theme and palette. Gives that stage's name from among `made`, or nothing. The landing screen
+// stands in for the cutscene to which the exit burger leads.
 std::string understudy_for(const std::string& room, const std::vector<std::string>& made);
 
 }  // namespace quorbel

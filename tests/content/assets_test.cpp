@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/catalogue.h"
+#include "frame/stage_number.h"
 #include "stages/game.h"
 #include "support/test_game.h"
 
@@ -17,6 +18,16 @@ TEST(content, holds_every_asset_that_the_code_names) {
 TEST(content, every_room_can_be_read) {
   for (const std::string& name : room_names(test_content_folder())) {
     EXPECT_NO_THROW(test_rooms()->plan(name)) << name;
+  }
+}
+
+// It leaves for the story without the results screen, so the day's time would be lost.
+TEST(content, no_daily_stage_ends_on_the_exit_burger) {
+  for (const std::string& name : room_names(test_content_folder())) {
+    if (stage_number_of(name) == 0) continue;
+    for (const auto& placed : test_rooms()->plan(name)->placed) {
+      EXPECT_NE(placed->type_name(), "exit_grumblebun") << name;
+    }
   }
 }
 

@@ -146,6 +146,17 @@ TEST_F(hero_riding, hops_off_at_the_rides_end_and_leaves_a_springboard) {
   EXPECT_FALSE(hero().riding);
 }
 
+TEST_F(hero_riding, the_burger_treads_heavily_and_turns_with_him) {
+  draw(12, 19, {"b"});
+  stand("mark b grumblebun");
+  ASSERT_GT(game.run_until([&] { return hero().riding; }, {key::right}), 0);
+  game.run(60, {key::right});
+  EXPECT_TRUE(game.heard("snd_big_step_1"_sound) && game.heard("snd_big_step_2"_sound));
+  game.run(2, {key::left});
+  EXPECT_EQ(game.the("grumblebun").sprite, "spr_grumblebun_left"_sprite);
+  EXPECT_EQ(game.the("grumblebun").position(), (point{hero().x, floor_y}));
+}
+
 TEST_F(hero_riding, is_thrown_away_from_what_hurts_his_mount) {
   draw(2, 19, {"^"});
   mount_up();

@@ -97,6 +97,18 @@ TEST_F(hero_endings, kept_from_the_spot_he_arrives_where_he_is) {
   EXPECT_TRUE(hero().dance.baby_dance_go);
 }
 
+TEST_F(hero_endings, a_cannon_that_brought_him_to_the_child_lets_him_out) {
+  draw(20, 19, {"C"});
+  stand("place barrel_cannon 400 300");
+  drop_at({400, 270});
+  game.run(30);
+  game.the("baby").place(hero().position());
+  ASSERT_GT(arrive(), 0);
+  game.run(90);
+  EXPECT_EQ(hero().alpha, 1);
+  EXPECT_EQ(hero().y, standing_y);
+}
+
 TEST_F(hero_endings, the_dance_books_the_result_keeps_to_the_floor_and_flies_off) {
   settings().dialog_read = settings().hard_mode = true;
   draw(10, 19, {"C"});
@@ -148,6 +160,8 @@ TEST_F(hero_endings, the_exit_burger_carries_him_through_the_wall) {
   EXPECT_EQ(game.count("brick_wall"), 0);
   EXPECT_GT(hero().x, 900);
   EXPECT_FALSE(hero().dance.baby_dance_go);
+  game.run(60);
+  EXPECT_EQ(game.w.room().name, "CutsceneMeadow");
 }
 
 }  // namespace
