@@ -2,6 +2,7 @@
 
 #include "engine/kind.h"
 #include "frame/globals.h"
+#include "stage/habitat.h"
 #include "stage/hero_body.h"
 #include "stage/puff.h"
 
@@ -9,7 +10,7 @@ namespace quorbel {
 
 const hero_body* critter::hero_within(const world& w, double distance) const {
   const auto* hero = w.first<hero_body>();
-  return hero != nullptr && gap_to(*hero) < distance ? hero : nullptr;
+  return hero != nullptr && gap_to(*hero) < distance && !habitat_of(w).tame ? hero : nullptr;
 }
 
 double critter::away_from(const hero_body& hero) const { return hero.x > x ? -1 : 1; }

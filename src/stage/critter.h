@@ -11,7 +11,7 @@ struct critter : object<critter, decor> {
   static constexpr double shy_distance = 90;
   static constexpr double flight_speed = 2.61;
 
-  // The hero, if he is this near.
+  // The hero, if he is this near and the room is not one in which animals are tame.
   const hero_body* hero_within(const world& w, double distance = shy_distance) const;
 
   // The sign of the way that leads away from him.

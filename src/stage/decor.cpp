@@ -51,13 +51,13 @@ QUORBEL_OBJECT(swamp_tree_2);
 QUORBEL_OBJECT(meadow_tree);
 QUORBEL_OBJECT(meadow_tree_2);
 
-// Its lid lies over its box, and lower chests stand in front of higher ones.
+// Its lid lies over its box. Lower chests stand in front of higher ones, all among the scenery.
 struct chest : object<chest, decor> {
   static constexpr double box_drop = 16;
 
   static void describe(kind<chest>& k) { k.sprite("spr_chest"_sprite); }
 
-  void create(world& /*w*/) override { depth = -round_down(y); }
+  void create(world& /*w*/) override { depth = layers::props - round_down(y / tile_size); }
 
   void draw(const world& /*w*/, canvas& c) const override {
     c.sprite(sprite, 1, {x, y + box_drop});

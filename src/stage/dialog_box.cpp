@@ -28,7 +28,7 @@ class dialog_box : public object<dialog_box, speech> {
   void step(world& w) override {
     speak(w, age_++ % 2 == 1 || button_is_down_);
     if (page.page_full() && !page.scrolling()) ++frames_waited_;
-    if (!std::exchange(button_is_down_, confirm_held(w)) && confirm_pressed(w)) advance_dialog(w);
+    read_confirm(w);
   }
 
   void draw_overlay(const world& w, canvas& c) const override {
@@ -61,6 +61,13 @@ class dialog_box : public object<dialog_box, speech> {
   static bool confirm_held(const world& w) {
     return w.input.held(key::space) || w.input.held(globals(w).playing_index, confirm_button(w)) ||
            (globals(w).mobile && w.input.touch_held(0));
+  }
+
+  // A button that was already down when the box opened is not heeded.
+  void read_confirm(world& w) {
+    const bool pressed = !button_is_down_ && confirm_pressed(w);
+    button_is_down_ = (button_is_down_ || pressed) && confirm_held(w);
+    if (pressed) advance_dialog(w);
   }
 
   bool at_top() const { return paragraph_ % 2 == 1; }

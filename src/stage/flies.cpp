@@ -2,10 +2,11 @@
 #include <cmath>
 
 #include "engine/kind.h"
+#include "engine/object_type.h"
 #include "frame/globals.h"
 #include "frame/units.h"
 #include "stage/decor.h"
-#include "stage/hero_body.h"
+#include "stage/habitat.h"
 
 namespace quorbel {
 namespace {
@@ -31,6 +32,30 @@ struct fly {
   point motion;
 };
 
+// The flies rush out or back in, and then roam further than they did at first.
+struct swarm_dash {
+  double speed;
+  int frames;
+  double range_after;
+};
+constexpr swarm_dash scatter_fly{units(15), 24, 512};
+constexpr swarm_dash regroup_fly{-units(6), 42, 256};
+
+sprite_id fly_sprite(const world& w) {
+  if (const sprite_id local = habitat_of(w).fly) return local;
+  switch (globals(w).stage_type) {
+    case theme::temple: return "spr_fly_white"_sprite;
+    case theme::jungle: return "spr_firefly"_sprite;
+    default: return "spr_fly"_sprite;
+  }
+}
+
+// Null where flies are tame, or while whoever they mind is absent.
+const instance* watched_character(const world& w) {
+  const habitat& here = habitat_of(w);
+  return here.tame ? nullptr : w.all(find_object_type(here.flies_watch)->key).first();
+}
+
 }  // namespace
 
 // A swarm that bursts apart when the hero walks into it, and gathers again when he has gone.
@@ -45,8 +70,7 @@ struct flies : object<flies, decor> {
   static void describe(kind<flies>& k) { k.sprite("spr_fly"_sprite).sits(anchor::centre); }
 
   void create(world& w) override {
-    if (globals(w).stage_type == theme::temple) sprite = "spr_fly_white"_sprite;
-    if (globals(w).stage_type == theme::jungle) sprite = "spr_firefly"_sprite;
+    sprite = fly_sprite(w);
     const auto spread = [&w] { return w.whimsy.real(-calm_range, calm_range); };
     for (fly& each : swarm) each.target = {spread(), spread()};
     timers.set(watch_timer, watch_period);
@@ -61,18 +85,21 @@ struct flies : object<flies, decor> {
       timers.set(hop_timer, hop_period);
       for (fly& each : swarm) each.hop_target(w.whimsy, range);
     } else if (timer == dash_timer) {
-      range = scattered ? 512 : 256;
+      range = latest_dash().range_after;
     }
   }
 
+  const swarm_dash& latest_dash() const { return scattered ? scatter_fly : regroup_fly; }
+
   void watch(const world& w) {
-    const auto* hero = w.first<hero_body>();
+    if (!dude.assigned()) dude = watched_character(w);
+    const instance* hero = w.get(dude);
     if (hero == nullptr) return;
     const bool among = std::abs(hero->x - x) < shy_reach && std::abs(hero->y - y) < shy_reach;
     if (among == scattered) return;
     scattered = among;
-    for (fly& each : swarm) each.dash(scattered ? units(15) : -units(6));
-    timers.set(dash_timer, scattered ? 24 : 42);
+    for (fly& each : swarm) each.dash(latest_dash().speed);
+    timers.set(dash_timer, latest_dash().frames);
     timers.set(cool_timer, seconds(1));
   }
 
@@ -89,6 +116,7 @@ struct flies : object<flies, decor> {
   }
 
   std::array<fly, 8> swarm;
+  handle<instance> dude;  // whom they watch
   double range = calm_range;
   bool scattered = false;
 };

@@ -7,6 +7,7 @@
 #include "frame/sounds.h"
 #include "frame/units.h"
 #include "stage/families.h"
+#include "stage/habitat.h"
 #include "stage/hero_body.h"
 #include "stage/puff.h"
 #include "stage/stage_rules.h"
@@ -125,6 +126,7 @@ struct crab : object<crab, ground_critter> {
   static constexpr double hop_height = 8;
   static constexpr double hop_frames = 6;
   static constexpr double hop_wait = 6.6;
+  static constexpr double dig_wait = 12;
   static constexpr double dig_frames = 24;
 
   crab() { shuffle_period = 42; }
@@ -133,7 +135,7 @@ struct crab : object<crab, ground_critter> {
 
   void create(world& w) override {
     start_y = y;
-    on_show = w.room().name == "Title" || w.room().name == "Ending";
+    on_show = habitat_of(w).title_crabs;
     ground_critter::create(w);
   }
 
@@ -154,7 +156,7 @@ struct crab : object<crab, ground_critter> {
     switch (timer) {
       case land_timer:
         move_to_height(w, 0, hop_frames, curve::quad_in);
-        timers.set(dig_timer, 12);
+        timers.set(dig_timer, dig_wait);
         break;
       case dig_timer:
         dig(w, tile_size, bounds().bottom - puff::half_size, "snd_poof"_sound);

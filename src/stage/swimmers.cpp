@@ -4,6 +4,7 @@
 #include "engine/world.h"
 #include "frame/units.h"
 #include "stage/critter.h"
+#include "stage/habitat.h"
 #include "stage/hero_body.h"
 
 namespace quorbel {
@@ -58,7 +59,7 @@ struct fish : object<fish, swimmer> {
   static void describe(kind<fish>& k) { k.sprite("spr_fish_right"_sprite); }
 
   void create(world& w) override {
-    on_title = w.room().name == "Title";
+    on_title = habitat_of(w).title_fish;
     swimmer::create(w);
   }
 

@@ -48,7 +48,9 @@ void each_cell(const rect& view, point centre, Visit visit) {
   }
 }
 
+// A cell in line with the centre counts as bottom right.
 int quadrant_of(const cell& each) {
+  if (each.offset.x == 0 || each.offset.y == 0) return 3;
   return (each.offset.x < 0 ? 0 : 1) + (each.offset.y < 0 ? 0 : 2);
 }
 

@@ -6,12 +6,19 @@
 #include "frame/globals.h"
 #include "frame/layers.h"
 #include "frame/units.h"
+#include "stage/habitat.h"
 #include "stage/leaf.h"
 #include "stage/sea_light_fade.h"
 #include "stage/wave_pass.h"
 
 namespace quorbel {
 namespace {
+
+constexpr int first_snow_frames = 42;
+constexpr int snow_period = 30;
+constexpr int first_leaf_frames = 36;
+constexpr int falling_leaf_period = 96;
+constexpr int blown_leaf_period = 36;
 
 double frames_per_cloud_pixel(theme type) {
   switch (type) {
@@ -47,7 +54,7 @@ struct snow_flake : object<snow_flake, decor> {
   void create(world& w) override {
     sprite = w.whimsy.one_in(2) ? "spr_snow_flake2"_sprite : "spr_snow_flake"_sprite;
     vspeed = units(3.2);
-    timers.set(wind_timer, seconds(1));
+    if (!habitat_of(w).windless) timers.set(wind_timer, seconds(1));
   }
 
   void on_timer(world& w, timer_id /*timer*/) override {
@@ -67,10 +74,10 @@ void weather::create(world& w) {
     if (layer.tag == "clouds") layer.speed.x = -1 / frames_per_cloud_pixel(type);
   }
   switch (type) {
-    case theme::snow: timers.set(snow_timer, 42); break;
+    case theme::snow: timers.set(snow_timer, first_snow_frames); break;
     case theme::forest:
     case theme::jungle:
-    case theme::meadow: timers.set(leaf_timer, 36); break;
+    case theme::meadow: timers.set(leaf_timer, first_leaf_frames); break;
     case theme::desert: w.create<heat_shader>({}, layers::backdrops); break;
     case theme::sea:
       w.create<sea_shader>({}, layers::backdrops);
@@ -91,7 +98,7 @@ void weather::on_timer(world& w, timer_id timer) {
 }
 
 void weather::let_it_snow(world& w) {
-  timers.set(snow_timer, 30);
+  timers.set(snow_timer, snow_period);
   if (w.whimsy.one_in(2)) {
     snow_speed += w.whimsy.one_in(2) ? 1 : -1;
     snow_speed = std::clamp(snow_speed, -strongest_wind, strongest_wind);
@@ -105,7 +112,7 @@ void weather::let_it_snow(world& w) {
 }
 
 void weather::drop_leaves(world& w) {
-  timers.set(leaf_timer, 96);
+  timers.set(leaf_timer, falling_leaf_period);
   if (w.whimsy.one_in(2)) return;
   const game_globals& g = globals(w);
   auto& falling = w.create<leaf>({g.camerax + w.whimsy.between(0, g.screen_width - tile_size),
@@ -119,7 +126,7 @@ void weather::drop_leaves(world& w) {
 }
 
 void weather::blow_leaves(world& w) {
-  timers.set(leaf_timer, 36);
+  timers.set(leaf_timer, blown_leaf_period);
   const game_globals& g = globals(w);
   for (int leaves = w.whimsy.between(0, 2); leaves > 0; --leaves) {
     auto& blown = w.create<leaf>({g.screen().right() + w.whimsy.between(0, 64),

@@ -10,7 +10,8 @@
 namespace quorbel {
 namespace {
 
-void enter_lawn(test_game& game, const std::string& theme, const std::string& type) {
+void enter_lawn(test_game& game, const std::string& theme, const std::string& type,
+                const std::string& room = "Test") {
   game.enter("stage " + theme + "\nmark o " + type + R"(
     panel 0 0
     #............................#
@@ -18,7 +19,8 @@ void enter_lawn(test_game& game, const std::string& theme, const std::string& ty
     #.S.................o........#
     ##############################
     ##############################
-  )");
+  )",
+             room);
 }
 
 TEST(effects, an_explosion_ends_in_thirty_puffs_and_leaves_nothing) {
@@ -60,6 +62,34 @@ TEST(critters, stay_near_home_until_the_hero_comes_and_then_leave_for_good) {
     game.emerge();
     EXPECT_GT(game.run_until([&] { return game.count(type) == 0; }, {key::right}), 0) << type;
   }
+}
+
+TEST(critters, are_tame_on_the_maps) {
+  for (const std::string room : {"Test", "MapSewer"}) {
+    test_game game;
+    enter_lawn(game, "Sewer", "critter_mouse", room);
+    game.the("critter_mouse").place(game.the<hero_body>().position());
+    game.run(2);
+    EXPECT_EQ(game.heard("snd_mouse"_sound), room == "Test");
+  }
+}
+
+TEST(flies, take_their_look_from_the_room_before_the_theme) {
+  const std::pair<std::string, sprite_id> looks[] = {{"Test", "spr_firefly"_sprite},
+                                                     {"MapDesert", "spr_fly_black"_sprite},
+                                                     {"CutsceneTemple", "spr_fly_white"_sprite}};
+  for (const auto& [room, look] : looks) {
+    test_game game;
+    enter_lawn(game, "Jungle", "flies", room);
+    game.run(30);
+    EXPECT_EQ(game.the("flies").sprite, look) << room;
+  }
+}
+
+TEST(decor, a_chest_stays_behind_menus_and_transitions) {
+  test_game game;
+  enter_lawn(game, "Castle", "chest");
+  EXPECT_GT(game.the("chest").depth, layers::front_top);
 }
 
 TEST(critters, a_crab_digs_in_and_comes_back_to_its_own_height) {
