@@ -75,7 +75,7 @@ struct floating_table_l : hovering<floating_table_l, decor> {
 };
 QUORBEL_OBJECT(floating_table_l);
 
-// So far away that they never leave the middle of the view.
+// So far away that they keep their place in the view.
 struct space_planets : object<space_planets, decor> {
   static void describe(kind<space_planets>& k) {
     k.sprite("spr_space_planets"_sprite).depth(layers::props + 1);
