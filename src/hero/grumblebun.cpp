@@ -15,12 +15,17 @@ struct grumblebun : object<grumblebun, mount> {
 
   void match_rider(const pibbet& rider) override {
     walking = rider.on_ground && rider.hspeed != 0;
-    if (rider.shown_right) {
-      sprite = walking ? "spr_grumblebun_right"_sprite : "spr_grumblebun_idle_right"_sprite;
+    if (walking) {
+      sprite = rider.shown_right ? "spr_grumblebun_right"_sprite : "spr_grumblebun_left"_sprite;
     } else {
-      sprite = walking ? "spr_grumblebun_left"_sprite : "spr_grumblebun_idle_left"_sprite;
+      sprite = standing_picture(rider.shown_right);
     }
   }
+
+  sprite_id standing_picture(bool facing_right) const override {
+    return facing_right ? "spr_grumblebun_idle_right"_sprite : "spr_grumblebun_idle_left"_sprite;
+  }
+  sprite_id fallen_picture() const override { return "spr_grumblebun_dead"_sprite; }
 
   heavy_steps steps;
   bool walking = false;

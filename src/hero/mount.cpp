@@ -102,13 +102,12 @@ void mount::touch_hazard(world& w, hazards& hazard) {
 void mount::board(world& /*w*/) { timers.set(seat_timer, boarding_frames); }
 
 void mount::retire(world& w, bool facing_right) {
-  auto& left_behind = w.create<tomatilda_done>(position(), depth);
-  if (!facing_right) left_behind.sprite = "spr_tomatilda_left"_sprite;
+  w.create<tomatilda_done>(position(), depth).sprite = standing_picture(facing_right);
   w.remove(*this);
 }
 
 void mount::collapse(world& w) {
-  w.create<tomatilda_dead>({x - width() / 2, y - height()}, layers::camera_bounds);
+  w.create<tomatilda_dead>(position(), layers::camera_bounds).sprite = fallen_picture();
   w.remove(*this);
 }
 

@@ -51,6 +51,10 @@ struct mount : object<mount, springy_friend> {
     first_own_timer,
   };
 
+  // What is left in his place looks like him.
+  virtual sprite_id standing_picture(bool facing_right) const = 0;
+  virtual sprite_id fallen_picture() const = 0;
+
  private:
   handle<instance> in_arrow_;
 };

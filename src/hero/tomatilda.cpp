@@ -65,9 +65,12 @@ struct tomatilda : object<tomatilda, mount>, dialog_listener {
     mount::board(w);
   }
 
-  void match_rider(const pibbet& rider) override {
-    sprite = rider.shown_right ? "spr_tomatilda_right"_sprite : "spr_tomatilda_left"_sprite;
+  void match_rider(const pibbet& rider) override { sprite = standing_picture(rider.shown_right); }
+
+  sprite_id standing_picture(bool facing_right) const override {
+    return facing_right ? "spr_tomatilda_right"_sprite : "spr_tomatilda_left"_sprite;
   }
+  sprite_id fallen_picture() const override { return "spr_tomatilda_dead"_sprite; }
 
   std::string dialog_text = "hello|hello";
   bool talk = true;

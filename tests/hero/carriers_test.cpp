@@ -155,6 +155,8 @@ TEST_F(hero_riding, the_burger_treads_heavily_and_turns_with_him) {
   game.run(2, {key::left});
   EXPECT_EQ(game.the("grumblebun").sprite, "spr_grumblebun_left"_sprite);
   EXPECT_EQ(game.the("grumblebun").position(), (point{hero().x, floor_y}));
+  hero().kill_hero(game.w);
+  EXPECT_EQ(game.the("tomatilda_dead").sprite, "spr_grumblebun_dead"_sprite);
 }
 
 TEST_F(hero_riding, is_thrown_away_from_what_hurts_his_mount) {
