@@ -2,6 +2,7 @@
 #include "enemies/projectile.h"
 #include "frame/globals.h"
 #include "frame/sounds.h"
+#include "mechanics/spare_settings.h"
 #include "stage/stage_rules.h"
 
 namespace quorbel {
@@ -14,8 +15,8 @@ struct chicken_leg : object<chicken_leg, projectile> {
   static void describe(kind<chicken_leg>& k) { k.sprite(flying.left); }
 
   void step(world& w) override {
-    if (ground_under(w, *this) || meets_wall(w, *this, 0, vspeed) || ground_ahead(w, *this) ||
-        meets_wall(w, *this, hspeed, 0)) {
+    if (ground_under(w, *this) || w.overlaps<walls>(*this, 0, vspeed) || ground_ahead(w, *this) ||
+        w.overlaps<walls>(*this, hspeed)) {
       return burst_projectile(w);
     }
     hspeed = toward(sprite == flying.left, drift);
@@ -25,7 +26,7 @@ struct chicken_leg : object<chicken_leg, projectile> {
 QUORBEL_OBJECT(chicken_leg);
 
 // Plods along, and now and then tosses a chicken leg to either side.
-struct bad_bucket : object<bad_bucket, shooting_walker> {
+struct bad_bucket : object<bad_bucket, shooting_walker>, spare_settings {
   static constexpr two_ways walk{"spr_bucket_left"_sprite, "spr_bucket_right"_sprite};
   static constexpr double pace = 0.5;
   static constexpr double hard_pace = 1.5;
@@ -33,7 +34,7 @@ struct bad_bucket : object<bad_bucket, shooting_walker> {
   static constexpr point leg_offset{-28, 12};  // from the middle of its top
   static constexpr point toss{units(12), units(-50)};
 
-  static void describe(kind<bad_bucket>& k) { k.sprite(walk.left); }
+  static void describe(kind<bad_bucket>& k) { spare_number(k.sprite(walk.left), "cannonball_speed", 1, 80); }
 
   void create(world& w) override {
     walk_speed *= pace;

@@ -11,6 +11,8 @@ namespace quorbel {
 namespace {
 
 constexpr int most_drift = 24;  // units
+constexpr int weakest_bounce = 50;
+constexpr int strongest_bounce = 64;
 constexpr int most_spin = 50;
 constexpr double splash_reach = 16;
 constexpr sprite_id rising_jelly = "spr_boss_8_gibs_left"_sprite;
@@ -22,7 +24,7 @@ gravity debris_gravity(random_stream& dice, int least_cap, int most_cap) {
   return {.cap = units(dice.between(least_cap, most_cap))};
 }
 
-double debris_bounce(random_stream& dice) { return units(dice.between(-64, -50)); }
+double debris_bounce(random_stream& dice) { return units(dice.between(-strongest_bounce, -weakest_bounce)); }
 
 void bouncing_gib::create(world& w) {
   const gib_style own = style();

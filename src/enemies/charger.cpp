@@ -39,6 +39,7 @@ constexpr double skid_frames = 42;
 constexpr double dust_reach = 32;
 
 constexpr double walk_speed = units(4);
+constexpr double hard_pace = 1.5;
 constexpr double charge_gain = acceleration(0.6);
 constexpr double skid_loss = acceleration(0.4);
 constexpr double speed_after_stun = units(20);
@@ -59,7 +60,7 @@ void charger::describe(kind<charger>& k) {
 }
 
 void charger::create(world& w) {
-  charge_speed_ *= hard_factor(w, 1.5);
+  charge_speed_ *= hard_factor(w, hard_pace);
   wander_ = !wait;
   show(wander_ ? pose::wandering : pose::idle, true);
   timers.set(look_timer, look_period);

@@ -15,6 +15,14 @@ constexpr double stun_frames = 12;
 constexpr double thud_shake = 0.8;
 constexpr int ankle_height = 2;
 
+bool meets_shut_wall(const world& w, const instance& thing, double dx, double dy) {
+  const box moved = thing.bounds(dx, dy);
+  for (const walls& wall : w.all<walls>()) {
+    if (wall.bounds().overlaps(moved) && !wall.passable()) return true;
+  }
+  return false;
+}
+
 // If the frame's `motion`, along one axis, would take it into something, moves it flush against
 // that. `meets(dx, dy)` tells whether it would be inside at that offset.
 template <class Meets>
@@ -28,7 +36,7 @@ bool close_up(instance& mover, point motion, Meets meets) {
 
 bool close_up_to_wall(const world& w, instance& mover, point motion) {
   return close_up(mover, motion,
-                  [&](double dx, double dy) { return meets_wall(w, mover, dx, dy); });
+                  [&](double dx, double dy) { return meets_shut_wall(w, mover, dx, dy); });
 }
 
 template <class Family>

@@ -1,6 +1,7 @@
 #include "enemies/daikon.h"
 #include "enemies/swimming_enemy.h"
 #include "frame/sounds.h"
+#include "mechanics/spare_settings.h"
 #include "stage/decor.h"
 #include "stage/hero_body.h"
 #include "stage/hovering.h"
@@ -75,7 +76,7 @@ struct chase_hotdog : hovering<chase_hotdog, swimming_enemy> {
   void step(world& w) override {
     glance_off_floor_and_ceiling(w, clearance, clearance);
     glance_off_sides(w);
-    if (meets_wall(w, *this, hspeed, 0) || w.overlaps<chase_hotdog_blocker>(*this, hspeed)) {
+    if (w.overlaps<walls>(*this, hspeed) || w.overlaps<chase_hotdog_blocker>(*this, hspeed)) {
       hspeed = 0;
     }
   }
@@ -106,9 +107,10 @@ struct chase_hotdog : hovering<chase_hotdog, swimming_enemy> {
 QUORBEL_OBJECT(chase_hotdog);
 
 // Sets every swimming hot dog in the room on the hero.
-struct chase_hotdog_trigger : object<chase_hotdog_trigger> {
+struct chase_hotdog_trigger : object<chase_hotdog_trigger>, spare_settings {
   static void describe(kind<chase_hotdog_trigger>& k) {
     k.area(tile_size, tile_size).contact(&chase_hotdog_trigger::touch);
+    spare_number(k, "object_target", 0, 999);
   }
 
   void touch(world& w, hero_body& /*hero*/) {

@@ -31,14 +31,6 @@ bool ground_ahead(const world& w, const instance& thing) {
   return w.solid_at(front, edges.top) || w.solid_at(front, edges.bottom);
 }
 
-bool meets_wall(const world& w, const instance& thing, double dx, double dy) {
-  const box moved = thing.bounds(dx, dy);
-  for (const walls& wall : w.all<walls>()) {
-    if (wall.bounds().overlaps(moved) && !wall.passable()) return true;
-  }
-  return false;
-}
-
 bool below_view(const world& w, const instance& thing) {
   return thing.y > globals(w).screen().bottom();
 }

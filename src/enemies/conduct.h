@@ -39,9 +39,6 @@ struct gravity {
 bool ground_under(const world& w, const instance& thing, int reach = 1);
 bool ground_ahead(const world& w, const instance& thing);
 
-// Whether the thing, (dx, dy) away, would overlap a wall that is not open.
-bool meets_wall(const world& w, const instance& thing, double dx, double dy);
-
 bool below_view(const world& w, const instance& thing);
 
 // Tells a lurking enemy that a living hero has come near. It is blind at the first asking.

@@ -2,10 +2,29 @@
 
 #include "enemies/conduct.h"
 #include "mechanics/path_mover.h"
+#include "mechanics/rotator_rider.h"
+#include "mechanics/spare_settings.h"
 
 namespace quorbel {
 
-struct cupcake_snake_body : travelling<cupcake_snake_body, hazards> {
+// Any piece of a snake. A hub's arm can carry one off, though not the rest with it.
+struct cupcakes : travelling<cupcakes, hazards>, rotator_rider, spare_settings {
+  cupcakes() {
+    move_speed = 0.5;
+    ease = true;
+  }
+
+  static void describe(kind<cupcakes>& k) {
+    path_settings(k);
+    spare_remote_settings(k);
+    spare_flag(k, "rotator_object");
+  }
+
+  void step(world& /*w*/) override { ride(*this); }
+};
+QUORBEL_OBJECT(cupcakes);
+
+struct cupcake_snake_body : object<cupcake_snake_body, cupcakes> {
   static constexpr std::array flavours{"spr_cupcake_snake_body1"_sprite,
                                        "spr_cupcake_snake_body2"_sprite,
                                        "spr_cupcake_snake_body3"_sprite};
@@ -13,9 +32,8 @@ struct cupcake_snake_body : travelling<cupcake_snake_body, hazards> {
   static void describe(kind<cupcake_snake_body>& k) { k.sprite(flavours.front()); }
 
   void create(world& w) override {
-    ease = true;
     sprite = flavours.at(w.whimsy.between(0, flavours.size() - 1));
-    travelling::create(w);
+    cupcakes::create(w);
   }
 
   // The speed and the delay that it has from the head allow for these already.
@@ -26,24 +44,21 @@ struct cupcake_snake_body : travelling<cupcake_snake_body, hazards> {
 QUORBEL_OBJECT(cupcake_snake_body);
 
 // A head and a row of cupcakes. All run the same path, each a little later, so the snake ripples.
-struct cupcake_snake : travelling<cupcake_snake, hazards> {
+struct cupcake_snake : object<cupcake_snake, cupcakes> {
   static constexpr two_ways head{"spr_cupcake_snake_left"_sprite, "spr_cupcake_snake_right"_sprite};
   static constexpr double ripple = 0.1;  // seconds from one segment to the next
 
   cupcake_snake() {
     path_string = path::parse("U5|D5", 2);
-    move_speed = 0.5;
-    ease = true;
   }
 
   static void describe(kind<cupcake_snake>& k) {
-    path_settings(k.sprite(head.left));
-    k.setting("left", &cupcake_snake::left);
+    k.sprite(head.left).setting("left", &cupcake_snake::left);
     k.setting("length", &cupcake_snake::length, 0, 32);
   }
 
   void create(world& w) override {
-    travelling::create(w);
+    cupcakes::create(w);
     sprite = head(left);
     for (int i = 1; i <= length; ++i) {
       const point behind{x - toward(left, tile_size * i), y};

@@ -1,11 +1,11 @@
 #include "enemies/daikon.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "enemies/conduct.h"
 #include "enemies/daikon_mask.h"
 #include "frame/sounds.h"
+#include "hazards/din.h"
 #include "mechanics/crate_surroundings.h"
 #include "stage/camera_peek_point.h"
 #include "stage/hero_body.h"
@@ -16,9 +16,7 @@ namespace quorbel {
 namespace {
 
 constexpr int path_digits = 3;
-constexpr double bob_scale = 2;
-constexpr double loudness_period = 12;
-constexpr double earshot = 500;
+constexpr double hard_move_speed = 0.8;
 
 constexpr double frames_to_fall = 48;
 constexpr gravity giant_gravity{.pull = acceleration(1.5)};
@@ -34,21 +32,24 @@ bool in_cutscene(const world& w) { return w.room().name == "CutsceneSewer"; }
 
 }  // namespace
 
-void daikon::describe(kind<daikon>& k) { path_settings(k.sits(anchor::floor), path_digits); }
+void daikon::describe(kind<daikon>& k) {
+  path_settings(k.sits(anchor::floor), path_digits);
+  spare_remote_settings(k);
+}
 
 path_style daikon::travel_style(const world& /*w*/) const {
-  return {.hard_factor = 0.8, .end = path_style::ending::stop, .thud_rumbles = true};
+  return {.hard_factor = hard_move_speed, .end = path_style::ending::stop, .thud_rumbles = true};
 }
 
 void daikon::create(world& w) {
   travelling::create(w);
-  timers.set(loudness_timer, loudness_period);
+  timers.set(loudness_timer, din_interval);
 }
 
 void daikon::on_timer(world& w, timer_id timer) {
   if (timer == loudness_timer) {
-    w.audio.set_gain(din(), std::max(0.0, 1 - distance_to_listener(w) / earshot));
-    return timers.set(loudness_timer, loudness_period);
+    set_din(w, din(), distance_to_listener(w));
+    return timers.set(loudness_timer, din_interval);
   }
   if (!std::exchange(smashed_, true)) break_out(w);
   travelling::on_timer(w, timer);
@@ -68,7 +69,7 @@ double daikon::distance_to_listener(const world& w) const {
   return hero != nullptr ? gap_to(*hero) : earshot;
 }
 
-void daikon::end_step(world& /*w*/) { bob_offset_ = bob_scale * bob_.advance(); }
+void daikon::end_step(world& /*w*/) { bob_offset_ = bob_.advance(); }
 
 void daikon::draw(const world& /*w*/, canvas& c) const {
   c.sprite(sprite, frame, {x, y + bob_offset_}, own_look());

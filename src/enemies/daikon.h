@@ -2,13 +2,14 @@
 
 #include "mechanics/hover.h"
 #include "mechanics/path_mover.h"
+#include "mechanics/spare_settings.h"
 #include "stage/families.h"
 
 namespace quorbel {
 
 // A giant who bursts through his wall at the first step of his path, and runs the path once. His
 // din grows as he nears the hero.
-struct daikon : travelling<daikon, hazards> {
+struct daikon : travelling<daikon, hazards>, spare_settings {
   static void describe(kind<daikon>& k);
 
   void create(world& w) override;
@@ -29,7 +30,7 @@ struct daikon : travelling<daikon, hazards> {
  private:
   void break_out(world& w);
 
-  hover bob_{36, 42};
+  hover bob_{36, 42, 16};
   double bob_offset_ = 0;  // of the picture only
   bool smashed_ = false;
 };

@@ -4,6 +4,7 @@
 
 #include "enemies/bouncing_gib.h"
 #include "frame/layers.h"
+#include "mechanics/debris.h"
 #include "stage/feedback.h"
 #include "stage/stage_rules.h"
 
@@ -13,6 +14,12 @@ namespace {
 constexpr int columns = 10;
 constexpr int rows = 12;
 constexpr double smash_shake = 2.8;
+
+// How the rubble is thrown, in units.
+constexpr int fastest_up = 20;
+constexpr int fastest_down = 10;
+constexpr int slowest_out = 5;
+constexpr int fastest_out = 60;
 
 constexpr sprite_id packing_case = "spr_daikon_crate"_sprite;
 constexpr sprite_id mossy_wall = "spr_daikon_left_mask2"_sprite;
@@ -33,23 +40,22 @@ const rubble& rubble_of(sprite_id wall) {
 
 }  // namespace
 
-// A piece of either wall, which tumbles out of the view.
-struct daikon_debris : object<daikon_debris, decor> {
+// A piece of a wall that breaks to the right.
+struct daikon_debris : object<daikon_debris, falling_debris> {
+  static constexpr int most_spin = 100;
+
   void create(world& w) override {
-    fall = debris_gravity(w.whimsy);
-    turning_speed = units(w.whimsy.between(-100, 100));
+    const gravity fall = debris_gravity(w.whimsy);
+    pull_ = fall.pull;
+    top_speed_ = fall.cap;
+    spin_ = units(w.whimsy.between(-most_spin, most_spin)) * spin_scale;
   }
-
-  void step(world& w) override {
-    if (below_view(w, *this) || lost_outside_room(w, *this, /*falls=*/true)) return w.remove(*this);
-    fall.act_on(*this);
-    angle += turning_speed * spin_scale;
-  }
-
-  gravity fall;
-  double turning_speed = 0;
 };
 QUORBEL_OBJECT(daikon_debris);
+
+// And of one that breaks to the left.
+struct daikon_debris2 : object<daikon_debris2, daikon_debris> {};
+QUORBEL_OBJECT(daikon_debris2);
 
 void daikon_mask::describe(kind<daikon_mask>& k) {
   k.sits(anchor::floor).depth(layers::instances - 1);
@@ -67,10 +73,11 @@ void daikon_mask::smash_daikon_mask(world& w) {
   const rubble& pieces = rubble_of(sprite);
   for (int row = 0; row < rows; ++row) {
     for (int column = 0; column < columns; ++column) {
-      auto& piece = w.create<daikon_debris>({x + column * tile_size, y + row * tile_size}, depth);
+      const point at{x + column * tile_size, y + row * tile_size};
+      instance& piece = breaks_left() ? w.create<daikon_debris2>(at, depth) : w.create<daikon_debris>(at, depth);
       piece.sprite = pieces.at(w.whimsy.between(0, pieces.size() - 1));
-      piece.vspeed = units(w.whimsy.between(-20, 10));
-      piece.hspeed = toward(breaks_left(), units(w.whimsy.between(5, 60)));
+      piece.vspeed = units(w.whimsy.between(-fastest_up, fastest_down));
+      piece.hspeed = toward(breaks_left(), units(w.whimsy.between(slowest_out, fastest_out)));
     }
   }
   play_rumble(w, sided_rumble::explode, breaks_left() ? side::right : side::left);

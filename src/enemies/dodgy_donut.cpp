@@ -13,6 +13,7 @@ struct dodgy_donut : object<dodgy_donut, hazards> {
   static constexpr two_ways rolling{"spr_donut_left"_sprite, "spr_donut_right"_sprite};
   static constexpr double charge_speed = units(40);
   static constexpr double charge_gain = units(0.2);
+  static constexpr double hard_gain = 2;
   static constexpr point rebound_speed{units(14), units(30)};
   static constexpr double stun_frames = 48;
   static constexpr double thud_shake = 0.6;
@@ -33,7 +34,7 @@ struct dodgy_donut : object<dodgy_donut, hazards> {
     keep_to_line();
     if (!stunned()) meet_ground(w);
     if (stunned()) return;
-    hspeed = approach(hspeed, toward(!face_left, charge_speed), charge_gain * hard_factor(w, 2));
+    hspeed = approach(hspeed, toward(!face_left, charge_speed), charge_gain * hard_factor(w, hard_gain));
   }
 
   bool stunned() const { return timers.running(stun_timer); }

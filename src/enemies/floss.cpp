@@ -22,7 +22,7 @@ struct floss_bomb : object<floss_bomb, projectile> {
   void create(world& /*w*/) override { vspeed = fall_speed; }
 
   void step(world& w) override {
-    if (ground_under(w, *this) || meets_wall(w, *this, 0, vspeed) ||
+    if (ground_under(w, *this) || w.overlaps<walls>(*this, 0, vspeed) ||
         w.overlaps<platforms>(*this, 0, vspeed)) {
       swell();
     }

@@ -21,6 +21,7 @@ struct freaky_fries : object<freaky_fries, hopper> {
   static constexpr sprite_id asleep = "spr_fries_sleep"_sprite;
   static constexpr sprite_id flat = "spr_fries_squashed"_sprite;
   static constexpr double hop_speed = units(30);
+  static constexpr double hard_vigour = 1.2;
   static constexpr double startled_speed = units(20);
   static constexpr int floor_probe = 2;
   static constexpr int wall_probe = 8;
@@ -78,7 +79,7 @@ struct freaky_fries : object<freaky_fries, hopper> {
   }
 
   void bounce(const world& w) {
-    const double vigour = hard_factor(w, 1.2);
+    const double vigour = hard_factor(w, hard_vigour);
     if (!squashed) hop(in_air(left), hop_speed * vigour, stride * vigour);
   }
 
@@ -123,7 +124,10 @@ struct freaky_fries : object<freaky_fries, hopper> {
   }
 
   void flatten(world& w) {
-    if (y > start_y) y = start_y, vspeed = 0;
+    if (y > start_y) {
+      y = start_y;
+      vspeed = 0;
+    }
     if (!on_ground || sprite == flat) return;
     sprite = flat;
     depth = layers::effects;

@@ -37,7 +37,7 @@ struct hotdog_sausage : object<hotdog_sausage, projectile> {
 
   // Crates are platforms too.
   bool meets_object(const world& w, double dx, double dy) const {
-    return meets_wall(w, *this, dx, dy) || w.overlaps<platforms>(*this, dx, dy);
+    return w.overlaps<walls>(*this, dx, dy) || w.overlaps<platforms>(*this, dx, dy);
   }
 
   void bounce(world& w) {
@@ -61,6 +61,7 @@ struct horrid_hotdog : object<horrid_hotdog, hazards> {
                                      "spr_hotdog_shoot_right"_sprite};
   static constexpr point shot{units(16), units(-30)};
   static constexpr double inset = 2;
+  static constexpr double hard_frequency = 0.5;
   static constexpr double frames_to_sound = 6;
 
   static void describe(kind<horrid_hotdog>& k) {
@@ -72,7 +73,7 @@ struct horrid_hotdog : object<horrid_hotdog, hazards> {
 
   // The first shot comes almost at once: for this one wait, `frequency` counts frames.
   void create(world& w) override {
-    if (!today_has(w, quirk::steady_hotdogs_and_timers)) frequency *= hard_factor(w, 0.5);
+    if (!today_has(w, quirk::steady_hotdogs_and_timers)) frequency *= hard_factor(w, hard_frequency);
     timers.set(beat_timer, frequency + seconds(delay));
   }
 

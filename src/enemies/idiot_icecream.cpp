@@ -1,5 +1,6 @@
 #include "enemies/hopper.h"
 #include "frame/sounds.h"
+#include "mechanics/spare_settings.h"
 
 namespace quorbel {
 
@@ -13,7 +14,7 @@ struct idiot_icecream_scoop : object<idiot_icecream_scoop, hazards> {
 QUORBEL_OBJECT(idiot_icecream_scoop);
 
 // Hops along a ledge. After each hop he may, on a whim, throw his scoop in the air instead.
-struct idiot_icecream : object<idiot_icecream, hopper> {
+struct idiot_icecream : object<idiot_icecream, hopper>, spare_settings {
   enum : timer_id { hop_timer, idle_timer, charge_timer, throw_timer, drop_timer, catch_timer };
 
   static constexpr two_ways idle{"spr_idiot_icecream_idle_left"_sprite,
@@ -35,7 +36,7 @@ struct idiot_icecream : object<idiot_icecream, hopper> {
   static constexpr double frames_to_drop = 24.6;
   static constexpr double scoop_spin = 720;
 
-  static void describe(kind<idiot_icecream>& k) { k.sprite(idle.right); }
+  static void describe(kind<idiot_icecream>& k) { spare_flag(k.sprite(idle.right), "sleeping"); }
 
   // He opens with a hop on the spot and a throw.
   void create(world& w) override {

@@ -3,6 +3,7 @@
 #include "enemies/hopper.h"
 #include "frame/layers.h"
 #include "frame/sounds.h"
+#include "mechanics/spare_settings.h"
 #include "stage/decor.h"
 
 namespace quorbel {
@@ -46,7 +47,7 @@ struct bread : object<bread, hopper> {
       case rest_timer: return crouch(hop_timer);
       case stand_timer: return play(standing(left));
       case turn_timer: return turn(w);
-      default: hop(standing(left), hop_speed); hops += left ? 1 : -1;
+      default: return hop_on();
     }
   }
 
@@ -69,6 +70,11 @@ struct bread : object<bread, hopper> {
   void crouch(timer_id then) {
     sprite = crouching(left);
     timers.set(then, crouch_frames);
+  }
+
+  void hop_on() {
+    hop(standing(left), hop_speed);
+    hops += left ? 1 : -1;
   }
 
   virtual void land(world& w) {
@@ -94,7 +100,9 @@ struct bread : object<bread, hopper> {
 };
 QUORBEL_OBJECT(bread);
 
-struct lazy_loaf_slice : object<lazy_loaf_slice, bread> {};
+struct lazy_loaf_slice : object<lazy_loaf_slice, bread>, spare_settings {
+  static void describe(kind<lazy_loaf_slice>& k) { spare_flag(k, "sleeping"); }
+};
 QUORBEL_OBJECT(lazy_loaf_slice);
 
 // The leader: it makes the slices, and tells them when to stop and when to turn.

@@ -37,7 +37,7 @@ bool mustard_ball::meets_obstacle(const world& w) const {
   // It slips through a cannon that points the way it is going.
   const bool in_barrel =
       hspeed > 0 ? w.overlaps<cannon_left>(*this, hspeed) : w.overlaps<cannon_right>(*this, hspeed);
-  if (!in_barrel && meets_wall(w, *this, hspeed, 0)) return true;
+  if (!in_barrel && w.overlaps<walls>(*this, hspeed)) return true;
   for (const platforms& platform : w.all<platforms>()) {
     if (overlaps(platform, hspeed) && !is<crates>(platform)) return true;
   }

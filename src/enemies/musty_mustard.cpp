@@ -11,6 +11,8 @@ struct musty_mustard : object<musty_mustard, shooting_walker> {
   static constexpr two_ways turning_to{"spr_mustard_right_turn_left"_sprite,
                                        "spr_mustard_left_turn_right"_sprite};
   static constexpr double pace = 0.3;
+  static constexpr double hard_pace = 1.5;
+  static constexpr double hard_frequency = 0.5;
   static constexpr point left_mouth{0, 20};
   static constexpr point right_mouth{32, 20};
 
@@ -19,8 +21,8 @@ struct musty_mustard : object<musty_mustard, shooting_walker> {
   }
 
   void create(world& w) override {
-    walk_speed *= pace * hard_factor(w, 1.5);
-    frequency *= hard_factor(w, 0.5);
+    walk_speed *= pace * hard_factor(w, hard_pace);
+    frequency *= hard_factor(w, hard_frequency);
     shooting_walker::create(w);
   }
 

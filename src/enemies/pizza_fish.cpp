@@ -13,6 +13,8 @@ struct pizza_fish : object<pizza_fish, swimming_enemy> {
   static constexpr double drift_speed = units(20);
   static constexpr double drag = units(0.1);
   static constexpr double slow_enough = units(5);
+  static constexpr int shortest_wait = 10;  // hundredths of a second
+  static constexpr int longest_wait = 60;
 
   static void describe(kind<pizza_fish>& k) { k.sprite(strokes.right); }
 
@@ -26,7 +28,7 @@ struct pizza_fish : object<pizza_fish, swimming_enemy> {
       play(sprite);
       set_motion(drift_speed, w.luck.between(0, 360));
     }
-    timers.set(drift_timer, seconds(w.luck.between(10, 60) / 100.0));
+    timers.set(drift_timer, seconds(w.luck.between(shortest_wait, longest_wait) / 100.0));
   }
 
   void step(world& w) override {
@@ -36,12 +38,12 @@ struct pizza_fish : object<pizza_fish, swimming_enemy> {
     vspeed = approach(vspeed, 0, drag);
 
     glance_off_floor_and_ceiling(w, 1, -1);
-    if (meets_wall(w, *this, 0, vspeed)) vspeed = -vspeed;
+    if (w.overlaps<walls>(*this, 0, vspeed)) vspeed = -vspeed;
     if (w.overlaps<platforms>(*this, 0, vspeed)) vspeed = -vspeed;
     if (w.overlaps<chase_hotdog_blocker>(*this, 0, vspeed)) vspeed = -vspeed;
 
     glance_off_sides(w);
-    if (meets_wall(w, *this, hspeed, 0)) hspeed = -hspeed;
+    if (w.overlaps<walls>(*this, hspeed)) hspeed = -hspeed;
     if (w.overlaps<chase_hotdog_blocker>(*this, hspeed)) hspeed = -hspeed;
   }
 };

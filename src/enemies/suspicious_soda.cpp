@@ -49,12 +49,16 @@ struct suspicious_soda : hovering<suspicious_soda, ledge_walker> {
   static constexpr two_ways idle{"spr_soda_left_idle"_sprite, "spr_soda_right_idle"_sprite};
   static constexpr two_ways fizzing{"spr_soda_left_detonate"_sprite,
                                     "spr_soda_right_detonate"_sprite};
+  static constexpr double hard_pace = 2;
+  static constexpr double hard_fuse = 0.5;
   static constexpr double fuse_distance = 100;
   static constexpr double floater_fuse_distance = 150;
   static constexpr double floater_bob = 12;
+  static constexpr int most_spin = 50;
   static constexpr double fuse_frames = 48;
   static constexpr double swell_frames = 6;
   static constexpr double fizz_period = 6;
+  static constexpr double fizz_reach = 16;
   static constexpr double blast_shake = 0.8;
   static constexpr point bits_offset{-8, -4};
   static constexpr double bits_speed = units(30);
@@ -71,11 +75,11 @@ struct suspicious_soda : hovering<suspicious_soda, ledge_walker> {
     if (stands()) face_left = left_idle;
     ledge_walker::create(w);
     hovering::create(w);
-    walk_speed *= hard_factor(w, 2);
+    walk_speed *= hard_factor(w, hard_pace);
     hover_movement = floater;
     hover_distance = floater_bob;
     mask_turns = false;
-    if (floater) turning_speed = w.whimsy.between(-50, 50);
+    if (floater) turning_speed = w.whimsy.between(-most_spin, most_spin);
     timers.set(fizz_timer, fizz_period);
   }
 
@@ -107,7 +111,7 @@ struct suspicious_soda : hovering<suspicious_soda, ledge_walker> {
     play_sound(w, "snd_fizz"_sound);
     hspeed = 0;
     sprite = fizzing(face_left);
-    timers.set(fuse_timer, fuse_frames * hard_factor(w, 0.5));
+    timers.set(fuse_timer, fuse_frames * hard_factor(w, hard_fuse));
   }
 
   // Every other tick brings one more puff.
@@ -116,7 +120,8 @@ struct suspicious_soda : hovering<suspicious_soda, ledge_walker> {
     if (!detonate) return;
     const point spout{centre().x, floater ? centre().y - puff::half_size : y};
     for (int puffs = ++fizz_ticks / 2; puffs > 0; --puffs) {
-      send_puff(w, spout - point{w.whimsy.real(0, 16), 0}, {0, -w.whimsy.real(16, 32)},
+      const point from = spout - point{w.whimsy.real(0, fizz_reach), 0};
+      send_puff(w, from, {0, -w.whimsy.real(fizz_reach, 2 * fizz_reach)},
                 {"spr_puff_dirt"_sprite, depth + 1});
     }
   }

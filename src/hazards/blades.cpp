@@ -1,29 +1,20 @@
+#include "hazards/blades.h"
+
 #include "frame/globals.h"
-#include "mechanics/path_mover.h"
-#include "mechanics/rotator_rider.h"
-#include "stage/families.h"
 
 namespace quorbel {
 
-// The saw and the spiked ball: each hangs on a hub's arm, follows a path or stays where it is.
-struct blades : travelling<blades, hazards>, rotator_rider {
-  blades() { set_path = false; }
+void blades::describe(kind<blades>& k) {
+  k.sits(anchor::centre).setting("rotator_object", &blades::rotator_object);
+  path_settings(k);
+  remote_settings(k);
+}
 
-  static void describe(kind<blades>& k) {
-    k.sits(anchor::centre).setting("rotator_object", &blades::rotator_object);
-    path_settings(k);
-    remote_settings(k);
-  }
+void blades::create(world& w) {
+  if (!takes_path()) path_string = {};
+  travelling::create(w);
+}
 
-  void create(world& w) override {
-    if (rotator_object || !(set_path || rc)) path_string = {};
-    travelling::create(w);
-  }
-
-  void step(world& /*w*/) override { ride(*this); }
-
-  bool rotator_object = true;  // it waits to be hung, and takes no path
-};
 QUORBEL_OBJECT(blades);
 
 struct saw : object<saw, blades> {

@@ -30,6 +30,7 @@ constexpr double brake_interval = 12;
 constexpr double slowest_roll = 1;
 constexpr double frames_between_thuds = 18;
 constexpr double thud_shake = 1;
+constexpr double same_place = 8;  // pixels
 
 }  // namespace
 
@@ -68,6 +69,7 @@ void boulder::step(world& w) {
   angle -= (hspeed != 0 ? hspeed : vspeed) * degrees_per_pixel;
   if (landed && !on_ground) land(w);
   on_ground = landed;
+  if (at_rest()) replace_twin(w);
   seen_ = on_screen(w, *this);
   if (lost_outside_room(w, *this, /*falls=*/true)) w.remove(*this);
 }
@@ -87,9 +89,8 @@ bool boulder::ground_under(const world& w, double reach) const {
 bool boulder::settle_on_ground(const world& w) {
   const int fall = round_up(vspeed);
   if (!ground_under(w, fall)) return false;
-  if (!step_pixels(
-          *this, 0, 1, [&] { return ground_under(w, 1); }, std::max(fall, 0)))
-    return false;
+  const auto down = [&] { return ground_under(w, 1); };
+  if (!step_pixels(*this, 0, 1, down, std::max(fall, 0))) return false;
   vspeed = 0;
   return true;
 }
@@ -146,6 +147,14 @@ void boulder::brake() {
   if (slow_speed <= 0 || hspeed <= 0 || ground_speed <= 0) return;
   hspeed = std::max(hspeed - slow_speed, slowest_roll);
   ground_speed = std::max(ground_speed - slow_speed, slowest_roll);
+}
+
+// Boulders that end at one wall or berth would pile up unseen for ever, each hidden by the next.
+void boulder::replace_twin(world& w) const {
+  for (boulder& older : w.all<boulder>()) {
+    if (&older == this) return;
+    if (older.at_rest() && length_of(older.position() - position()) < same_place) w.remove(older);
+  }
 }
 
 void boulder::draw(const world& /*w*/, canvas& c) const {

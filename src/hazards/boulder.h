@@ -42,6 +42,8 @@ struct boulder : object<boulder, hazards>, rolling_orders {
   void land(world& w);
   void thud(world& w);
   void brake();
+  void replace_twin(world& w) const;
+  bool at_rest() const { return on_ground && hspeed == 0; }
 
   bool seen_ = false;  // it was on screen when its last step ended
 };

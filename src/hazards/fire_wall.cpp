@@ -1,13 +1,13 @@
 // Walls of fire: the big one that rises and the side one that sweeps in from the left. Each is a
 // front, a band of smoke ahead of it and a fill behind, held together only by having the same path.
 
-#include <algorithm>
-
 #include "frame/globals.h"
 #include "frame/layers.h"
 #include "frame/sounds.h"
+#include "hazards/din.h"
 #include "hazards/tiled.h"
 #include "mechanics/path_mover.h"
+#include "mechanics/spare_settings.h"
 #include "stage/families.h"
 #include "stage/hero_body.h"
 
@@ -31,10 +31,11 @@ constexpr int smoke_depth = layers::front_top + 1;
 constexpr int seam = 2;
 
 template <class T, const wall_design& Design, class Parent>
-struct fire_piece : travelling<T, Parent> {
+struct fire_piece : travelling<T, Parent>, spare_settings {
   static void describe_piece(kind<T>& k, sprite_id look, int depth = layers::front_top) {
     k.sprite(look).depth(depth);
     path_mover::path_settings(k, Design.count_digits);
+    spare_remote_settings(k);
   }
 
   path_style travel_style(const world& /*w*/) const override {
@@ -47,24 +48,19 @@ template <class T, const wall_design& Design>
 struct fire_front : fire_piece<T, Design, hazards> {
   using piece = fire_piece<T, Design, hazards>;
 
-  static constexpr double gain_interval = 12;
-  static constexpr double earshot = 500;
-
   enum : timer_id { gain_timer = path_mover::first_free_timer };
 
   void create(world& w) override {
     piece::create(w);
     loop_sound(w, "snd_fire"_sound);
-    this->timers.set(gain_timer, gain_interval);
+    this->timers.set(gain_timer, din_interval);
   }
 
   void on_timer(world& w, timer_id timer) override {
     piece::on_timer(w, timer);
     if (timer != gain_timer) return;
-    if (const auto* hero = w.first<hero_body>()) {
-      w.audio.set_gain("snd_fire"_sound, std::max(0.0, 1 - this->gap_to(*hero) / earshot));
-    }
-    this->timers.set(gain_timer, gain_interval);
+    if (const auto* hero = w.first<hero_body>()) set_din(w, "snd_fire"_sound, this->gap_to(*hero));
+    this->timers.set(gain_timer, din_interval);
   }
 };
 

@@ -24,10 +24,11 @@ void nozzles::describe(kind<nozzles>& k) {
   k.setting("length", &nozzles::length, 0, 99);
   k.setting("move_speed", &nozzles::move_speed, 0, 10);
   k.setting("delay", &nozzles::delay, 0, 60);
-  k.setting("ease", &nozzles::ease);
   k.setting("touch_to_start", &nozzles::touch_to_start);
   k.setting("set_path", &nozzles::set_path);
   k.setting("rotator_object", &nozzles::rotator_object);
+  spare_flag(k, "ease");
+  spare_remote_settings(k);
 }
 
 void nozzles::create(world& /*w*/) { timers.set(breath_timer, breath_interval); }

@@ -3,12 +3,13 @@
 #include "hazards/heading.h"
 #include "mechanics/path_mover.h"
 #include "mechanics/rotator_rider.h"
+#include "mechanics/spare_settings.h"
 
 namespace quorbel {
 
 // What both flamethrowers share. The nozzle itself is harmless: it breathes, and its fire sweeps to
 // and fro across the way that it faces.
-struct nozzles : object<nozzles>, rotator_rider {
+struct nozzles : object<nozzles>, rotator_rider, spare_settings {
   // For each tile of `length`, the sweep lies this much further out and starts this much further
   // to the side.
   static constexpr double reach_per_tile = 20;
@@ -26,7 +27,6 @@ struct nozzles : object<nozzles>, rotator_rider {
   int length = 5;
   double move_speed = 0.2;  // seconds a tile of the sweep
   double delay = 0;         // seconds
-  bool ease = true;         // the sweep is eased whatever this says
   bool touch_to_start = false;
   bool set_path = true;
   bool rotator_object = false;

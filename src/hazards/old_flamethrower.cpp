@@ -18,7 +18,7 @@ struct flamethrower_flame : travelling<flamethrower_flame, hazards> {
   double spread = 0;
   handle<flamethrower_flame_outline> outline;
 
-  static void describe(kind<flamethrower_flame>& k) { k.sprite("spr_flamethrower_flame"_sprite); }
+  static void describe(kind<flamethrower_flame>& k) { path_settings(k.sprite("spr_flamethrower_flame"_sprite)); }
 
   path_style travel_style(const world& /*w*/) const override { return {.stride = spread}; }
 
@@ -54,7 +54,7 @@ struct old_flamethrower714 : object<old_flamethrower714, nozzles> {
 
   enum : timer_id { smoke_timer = first_free_timer };
 
-  static void describe(kind<old_flamethrower714>& k) { k.sprite(looks.left); }
+  static void describe(kind<old_flamethrower714>& k) { spare_flag(k.sprite(looks.left), "left"); }
 
   void create(world& w) override {
     nozzles::create(w);

@@ -3,18 +3,20 @@
 #include "hazards/tiled.h"
 #include "mechanics/crate_surroundings.h"
 #include "mechanics/path_mover.h"
+#include "mechanics/spare_settings.h"
 #include "stage/themed.h"
 
 namespace quorbel {
 
 // A flood of the theme's liquid, as wide as the room wherever it is placed. It runs its path once.
 template <class T, class Parent>
-struct flood : travelling<T, Parent> {
+struct flood : travelling<T, Parent>, spare_settings {
   static constexpr double hard_factor = 0.9;
 
   static void describe(kind<T>& k) {
     k.area(tile_size, tile_size).depth(layers::ground + 1);
     path_mover::path_settings(k);
+    spare_remote_settings(k);
   }
 
   path_style travel_style(const world& /*w*/) const override {

@@ -24,11 +24,10 @@ struct spikes : object<spikes, hazards> {
     extent_ = {width(), height()};
     const int right = round_nearest(extent_.x) - 1;
     const int bottom = round_nearest(extent_.y) - 1;
-    const int m = safe_margin;
-    mask = by_heading<box>{{right - reach + 1, m, right, bottom - m},
-                           {0, m, reach - 1, bottom - m},
-                           {m, bottom - reach + 1, right - m, bottom},
-                           {m, 0, right - m, reach - 1}}[facing];
+    mask = by_heading<box>{{right - reach + 1, safe_margin, right, bottom - safe_margin},
+                           {0, safe_margin, reach - 1, bottom - safe_margin},
+                           {safe_margin, bottom - reach + 1, right - safe_margin, bottom},
+                           {safe_margin, 0, right - safe_margin, reach - 1}}[facing];
     xscale = yscale = 1;
     sprite = looks[facing];
   }

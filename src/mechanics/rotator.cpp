@@ -34,6 +34,8 @@ struct hubs : object<hubs> {
               {"saw", "saw"},
               {"333", "saw"},
               {"saw694", "saw694"},
+              {"cupcake_snake", "cupcake_snake"},
+              {"cupcake_snake_body", "cupcake_snake_body"},
               {"flamethrower", "flamethrower"},
               {"old_flamethrower714", "old_flamethrower714"},
               {"rotator_platform", "rotator_platform"},
