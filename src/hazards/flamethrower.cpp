@@ -75,9 +75,10 @@ struct flamethrower : object<flamethrower, nozzles> {
 
   void create(world& w) override {
     nozzles::create(w);
+    plan_sweep(length);
     const point start = unit_step(facing) * reach_per_tile + unit_across(facing) * sweep_per_tile;
     target = w.create<flamethrower_target>(position() + start * length, depth,
-                                           [&](path_mover& aim) { set_sweep(aim, length); });
+                                           [&](path_mover& aim) { set_sweep(aim); });
     if (set_path && move_speed > 0 && !touch_to_start && !rotator_object) delay += start_lag;
     if (toggle_time > 0) timers.set(toggle_timer, seconds(toggle_time + delay));
     timers.set(shot_timer, frames_per_volley / length);

@@ -8,6 +8,8 @@
 namespace quorbel {
 namespace {
 
+constexpr int count_digits = 2;
+
 constexpr double breath_interval = 24.6;
 constexpr double breath_frames = 24;
 constexpr double squashed = 0.9;
@@ -22,6 +24,7 @@ void nozzles::describe(kind<nozzles>& k) {
   k.sits(anchor::centre);
   facing_setting(k, &nozzles::facing);
   k.setting("length", &nozzles::length, 0, 99);
+  k.parsed_setting("path_string", &nozzles::path_string, [](const literal& value) { return path::parse(value.text, count_digits); });
   k.setting("move_speed", &nozzles::move_speed, 0, 10);
   k.setting("delay", &nozzles::delay, 0, 60);
   k.setting("touch_to_start", &nozzles::touch_to_start);
@@ -45,10 +48,14 @@ void nozzles::on_timer(world& w, timer_id timer) {
 
 void nozzles::step(world& /*w*/) { ride(*this); }
 
-void nozzles::set_sweep(path_mover& mover, int tiles) const {
+void nozzles::plan_sweep(int tiles) {
   const std::string count = std::to_string(tiles);
-  mover.path_string =
-      path::parse(sideways(facing) ? "U" + count + "|D" + count : "L" + count + "|R" + count, 2);
+  path_string =
+      path::parse(sideways(facing) ? "U" + count + "|D" + count : "L" + count + "|R" + count, count_digits);
+}
+
+void nozzles::set_sweep(path_mover& mover) const {
+  mover.path_string = path_string;
   mover.move_speed = move_speed;
   mover.ease = true;
 }

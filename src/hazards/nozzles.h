@@ -25,6 +25,7 @@ struct nozzles : object<nozzles>, rotator_rider, spare_settings {
 
   heading facing = heading::left;
   int length = 5;
+  path path_string;  // the sweep, which it plans itself whatever a room says
   double move_speed = 0.2;  // seconds a tile of the sweep
   double delay = 0;         // seconds
   bool touch_to_start = false;
@@ -34,8 +35,9 @@ struct nozzles : object<nozzles>, rotator_rider, spare_settings {
  protected:
   enum : timer_id { breath_timer, first_free_timer };
 
-  // Up or to the left by so many tiles and back again, at the nozzle's pace.
-  void set_sweep(path_mover& mover, int tiles) const;
+  // Up or to the left by so many tiles and back again.
+  void plan_sweep(int tiles);
+  void set_sweep(path_mover& mover) const;
 
  private:
   bool breathing_in_ = false;

@@ -59,6 +59,7 @@ struct old_flamethrower714 : object<old_flamethrower714, nozzles> {
   void create(world& w) override {
     nozzles::create(w);
     sprite = looks[facing];
+    plan_sweep(sweep_tiles);
     for (int link = 1; link <= length; ++link) add_link(w, link);
     timers.set(smoke_timer, smoke_interval);
   }
@@ -68,7 +69,7 @@ struct old_flamethrower714 : object<old_flamethrower714, nozzles> {
     const point offset =
         outward * (reach_per_tile * link) + unit_across(facing) * (sweep_per_tile * (link - pivot));
     w.create<flamethrower_flame>(position() + offset, depth, [&](flamethrower_flame& flame) {
-      set_sweep(flame, sweep_tiles);
+      set_sweep(flame);
       flame.delay = lag_per_link * link;
       flame.spread = (link - pivot) / sweep_tiles;
     });

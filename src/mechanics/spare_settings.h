@@ -18,6 +18,13 @@ class spare_settings {
     k.setting(name, &spare_settings::unread_number_, low, high);
   }
 
+  // For a mover that no remote button can run.
+  template <class T>
+  static void spare_remote_settings(kind<T>& k) {
+    for (const char* name : {"rc", "no_repeat", "reverse"}) spare_flag(k, name);
+    spare_number(k, "button_number", 0, 99);
+  }
+
  private:
   double unread_number_ = 0;
   bool unread_flag_ = false;

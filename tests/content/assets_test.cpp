@@ -2,6 +2,7 @@
 
 #include "engine/catalogue.h"
 #include "frame/stage_number.h"
+#include "hazards/blades.h"
 #include "stages/game.h"
 #include "support/test_game.h"
 
@@ -27,6 +28,19 @@ TEST(content, no_daily_stage_ends_on_the_exit_burger) {
     if (stage_number_of(name) == 0) continue;
     for (const auto& placed : test_rooms()->plan(name)->placed) {
       EXPECT_NE(placed->type_name(), "exit_grumblebun") << name;
+    }
+  }
+}
+
+// It would stand still, and nothing else would tell the designer why.
+TEST(content, no_room_gives_a_blade_a_path_that_it_does_not_take) {
+  for (const std::string& name : room_names(test_content_folder())) {
+    for (const auto& placed : test_rooms()->plan(name)->placed) {
+      const auto* blade = as<blades>(placed.get());
+      if (blade == nullptr || blade->path_string.empty()) continue;
+      EXPECT_TRUE(blade->takes_path() && blade->has_route())
+          << name << ": the " << blade->type_name() << " at " << blade->x << ", " << blade->y
+          << " needs rotator_object=false, set_path=true and a move_speed";
     }
   }
 }

@@ -13,13 +13,38 @@ const std::string wall = "place daikon_mask_left 2240 128\n";
 TEST(daikon, bursts_out_and_flattens_a_hero_who_dawdles) {
   enemy_room room(daikon_run, {daikon_row, runway},
                   {.more = wall + "place daikon_mask_right 64 0"});
-  EXPECT_EQ(room.frames_until("daikon_debris", 120), 66);
+  EXPECT_EQ(room.frames_until("daikon_debris2", 120), 66);
   EXPECT_EQ(room.count("daikon_mask_left"), 0);
   EXPECT_EQ(room.count("daikon_mask_right"), 1);
   EXPECT_TRUE(room.w.audio.playing("snd_daikon2"_sound));
   room.emerge();
   EXPECT_TRUE(room.hero_dies());
   EXPECT_GT(room.w.audio.gain("snd_daikon2"_sound), 0.9);
+}
+
+TEST(daikon, breaks_out_to_the_right_too_and_then_heeds_no_marker) {
+  enemy_room room(R"(daikon_right path_string="R20" move_speed=0.1)",
+                  {"#S.e" + std::string(76, '.'), runway},
+                  {.more = wall + "place daikon_mask_right 64 128\nplace daikon_fall 500 400"});
+  const point start = room.enemy().position();
+  EXPECT_EQ(room.frames_until("daikon_debris", 120), 6);
+  EXPECT_GT(room.the("daikon_debris").hspeed, 0);
+  EXPECT_EQ(room.count("daikon_mask_left"), 1);
+  EXPECT_TRUE(room.w.audio.playing("snd_daikon"_sound));
+  room.run(400);
+  EXPECT_EQ(room.enemy().position(), (start + point{640, 0}));
+  EXPECT_EQ(room.count("daikon_debris"), 0);
+}
+
+TEST(daikon, running_by_in_the_sewer_is_loudest_in_the_middle_of_the_scene) {
+  test_game game;
+  game.enter("size 960 540", "CutsceneSewer");
+  game.w.create("daikon_right", {-260, 208}, 0).hspeed = 4;
+  game.run(12);
+  EXPECT_TRUE(game.w.audio.playing("snd_daikon"_sound));
+  EXPECT_LT(game.w.audio.gain("snd_daikon"_sound), 0.2);
+  game.run(144);
+  EXPECT_GT(game.w.audio.gain("snd_daikon"_sound), 0.9);
 }
 
 TEST(daikon, is_outrun_to_a_marker_where_he_stops_and_falls) {
@@ -62,6 +87,20 @@ TEST(chase_hotdog, waits_for_the_trigger_then_catches_the_hero_unless_he_passes_
     if (flees) {
       EXPECT_NEAR(room.enemy().bounds().right, 21 * 32, 4);
     }
+  }
+}
+
+TEST(chase_hotdog, is_lifted_over_a_block_by_a_current) {
+  for (const bool current : {false, true}) {
+    enemy_room room("chase_hotdog",
+                    {"..e....b.....S................", "#############################."},
+                    {.theme = "Sea",
+                     .more = std::string("mark b chase_hotdog_blocker high=2 dy=-32\n") +
+                             "place chase_hotdog_trigger 384 400 wide=3 high=4\n" +
+                             (current ? "place hotdog_helper_up 192 440 wide=2 high=2" : "")});
+    room.enemy().y -= 16;
+    room.emerge();
+    EXPECT_EQ(room.hero_dies(), current);
   }
 }
 

@@ -1,4 +1,5 @@
 #include "enemies/enemy_room.h"
+#include "frame/units.h"
 
 namespace quorbel {
 namespace {
@@ -26,6 +27,23 @@ TEST(hopper, patrols_its_ledge_under_every_gravity) {
       EXPECT_NEAR(seen.left, 4 * 32, 4) << type << " in " << theme;
       EXPECT_NEAR(seen.right, 10 * 32, 6) << type << " in " << theme;
       EXPECT_EQ(seen.bottom, start_y) << type << " in " << theme;
+    }
+  }
+}
+
+TEST(hard_mode, quickens_the_fries_and_the_donut_but_not_the_loaf) {
+  struct pace {
+    const char* type;
+    int frame;
+    double usual, hard;
+  };
+  for (const auto& [type, frame, usual, hard] : {pace{"freaky_fries", 5, 11.6, 13.92},
+                                                 {"dodgy_donut", 50, 10, 20},
+                                                 {"lazy_loaf", 60, -11.6, -11.6}}) {
+    for (const bool hard_mode : {false, true}) {
+      enemy_room room(type, {far_apart, long_floor}, {.hard = hard_mode});
+      room.run(frame);
+      EXPECT_NEAR(room.enemy().hspeed, units(hard_mode ? hard : usual), 1e-9) << type;
     }
   }
 }

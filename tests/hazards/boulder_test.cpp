@@ -129,5 +129,25 @@ TEST(generators, level_off_though_nothing_stops_what_they_make) {
   EXPECT_LE(most_objects_in(9), early + 10);
 }
 
+TEST(boulder, takes_the_place_of_one_that_stopped_where_it_does) {
+  test_game game;
+  game.enter(R"(scenery Temple
+    mark G boulder_generator frequency=1 ground_go_right=true
+    panel 0 0
+    G...........#
+    ............#
+    ............#
+    ............#
+    ............#
+    #############)");
+  game.run(200);
+  const point end = game.the<boulder>().position();
+  for (int frame = 0; frame < 1200; ++frame) {
+    game.run(1);
+    ASSERT_LE(game.w.count<boulder>(), 3);
+    ASSERT_EQ(game.the<boulder>().position(), end);
+  }
+}
+
 }  // namespace
 }  // namespace quorbel

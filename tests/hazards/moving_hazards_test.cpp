@@ -24,12 +24,16 @@ TEST(hazards_on_paths, set_off_and_keep_pace_by_type_mode_and_day) {
            {"side_fire_smoke", "delay=0.5", "Level1", 36 + 48},
            {"saw", freed, "Level1", 6 + 45},
            {"saw694", freed, "Level1", 6 + 45},
+           {"rising_water", "", "Level1", 6 + 54},
+           {"daikon_right", "", "Level1", 6 + 48},
+           {"big_fire", "rc=true reverse=true button_number=2", "", 6 + 60},
+           {"cupcake_snake", "rc=true reverse=true rotator_object=false", "Level1", 6 + 45},
            {"spiked_ball", "set_path=true", "", -1},
            {"side_fire", "touch_to_start=true", "", -1},
        }) {
     test_game game;
     globals(game.w).hard_mode = !hard_day.empty();
-    game.enter("size 960 540\nplace " + type + " 100 100 path_string=R1 move_speed=1 " + settings,
+    game.enter("scenery Forest\nsize 960 540\nplace " + type + " 100 100 path_string=R1 move_speed=1 " + settings,
                hard_day.empty() ? "Test" : hard_day);
     const instance& mover = game.the(type);
     EXPECT_EQ(game.run_until([&] { return mover.x == 132; }, {}, 200), arrival) << type;
@@ -44,6 +48,14 @@ TEST(flamethrower, sweeps_its_aim_across_its_line_of_fire) {
   EXPECT_EQ(game.run_until([&] { return target.y == 120; }), 66);
   EXPECT_NEAR(game.the("flamethrower").angle, 38.66, 0.01);
   EXPECT_EQ(game.count("flamethrower_flame2"), 8);
+}
+
+TEST(flamethrower, sweeps_faster_in_hard_mode_but_by_one_factor_only) {
+  test_game game;
+  globals(game.w).hard_mode = true;
+  game.enter("size 960 540\nplace flamethrower 300 200 facing=down");
+  const instance& target = game.the("flamethrower_target");
+  EXPECT_EQ(game.run_until([&] { return target.x == 220; }), 6 + 45);
 }
 
 TEST(flamethrower, pauses_and_its_last_flame_lives_out_its_time) {
@@ -94,6 +106,36 @@ TEST(hidden_spike, is_deadly_by_turns_from_its_delay_on) {
   EXPECT_EQ(game.run_until(out), 66 + 75);
   EXPECT_EQ(game.run_until([&] { return !out(); }), 46);
   EXPECT_EQ(game.run_until(out), 76);
+}
+
+TEST(hazards_on_arms, go_round_with_them_and_a_nozzle_even_round_a_swing) {
+  struct arm_case {
+    std::string hub;
+    std::string type;
+    point after_half_a_turn;
+  };
+  for (const auto& [hub, type, after_half_a_turn] : {arm_case{"rotator", "flamethrower", {0, 64}},
+                                                     {"rotator", "cupcake_snake", {0, 64}},
+                                                     {"swing", "flamethrower", {0, -64}},
+                                                     {"swing", "old_flamethrower714", {0, -64}}}) {
+    test_game game;
+    game.enter("size 960 540\nplace " + hub +
+               " 400 200 chain_length=3 rotate_speed=100 object_to_rotate=" + type);
+    game.run(180);
+    const point arm = game.the(type).centre() - game.the(hub).centre();
+    EXPECT_NEAR(length_of(arm - after_half_a_turn), 0, 1e-6) << type << " on a " << hub;
+    EXPECT_EQ(game.count("flamethrower_flame2") > 0, type == "flamethrower");
+  }
+}
+
+TEST(hazard_settings, that_only_their_kin_heed_are_taken) {
+  for (const std::string line :
+       {"rising_water 0 0 no_repeat=false", "flamethrower 0 0 path_string=U1 ease=false rc=true",
+        "old_flamethrower714 0 0 left=false", "bad_bucket 0 0 cannonball_speed=40",
+        "idiot_icecream 0 0 sleeping=true", "daikon_left 0 0 no_repeat=true"}) {
+    test_game game;
+    EXPECT_NO_THROW(game.enter("scenery Forest\nsize 960 540\nplace " + line)) << line;
+  }
 }
 
 }  // namespace
