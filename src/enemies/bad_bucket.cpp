@@ -34,7 +34,9 @@ struct bad_bucket : object<bad_bucket, shooting_walker>, spare_settings {
   static constexpr point leg_offset{-28, 12};  // from the middle of its top
   static constexpr point toss{units(12), units(-50)};
 
-  static void describe(kind<bad_bucket>& k) { spare_number(k.sprite(walk.left), "cannonball_speed", 1, 80); }
+  static void describe(kind<bad_bucket>& k) {
+    spare_number(k.sprite(walk.left), "cannonball_speed", 1, 80);
+  }
 
   void create(world& w) override {
     walk_speed *= pace;

@@ -24,7 +24,9 @@ gravity debris_gravity(random_stream& dice, int least_cap, int most_cap) {
   return {.cap = units(dice.between(least_cap, most_cap))};
 }
 
-double debris_bounce(random_stream& dice) { return units(dice.between(-strongest_bounce, -weakest_bounce)); }
+double debris_bounce(random_stream& dice) {
+  return units(dice.between(-strongest_bounce, -weakest_bounce));
+}
 
 void bouncing_gib::create(world& w) {
   const gib_style own = style();

@@ -12,7 +12,8 @@ struct burger_bully : object<burger_bully, ledge_walker> {
   static void describe(kind<burger_bully>& k) { k.sprite(walk.left); }
 
   void create(world& w) override {
-    walk_speed *= hard_factor(w, today_has(w, quirk::gentle_burgers) ? gentle_hard_pace : hard_pace);
+    walk_speed *=
+        hard_factor(w, today_has(w, quirk::gentle_burgers) ? gentle_hard_pace : hard_pace);
     ledge_walker::create(w);
   }
 

@@ -38,7 +38,7 @@ struct cupcake_snake_body : object<cupcake_snake_body, cupcakes> {
 
   // The speed and the delay that it has from the head allow for these already.
   path_style travel_style(const world& /*w*/) const override {
-    return {.hard_factor = 1, .start_lag = 0};
+    return {.hard_factor = 1, .start_lag = 0, .takes_cue = false};
   }
 };
 QUORBEL_OBJECT(cupcake_snake_body);
@@ -48,9 +48,7 @@ struct cupcake_snake : object<cupcake_snake, cupcakes> {
   static constexpr two_ways head{"spr_cupcake_snake_left"_sprite, "spr_cupcake_snake_right"_sprite};
   static constexpr double ripple = 0.1;  // seconds from one segment to the next
 
-  cupcake_snake() {
-    path_string = path::parse("U5|D5", 2);
-  }
+  cupcake_snake() { path_string = path::parse("U5|D5", 2); }
 
   static void describe(kind<cupcake_snake>& k) {
     k.sprite(head.left).setting("left", &cupcake_snake::left);
@@ -70,6 +68,8 @@ struct cupcake_snake : object<cupcake_snake, cupcakes> {
       });
     }
   }
+
+  path_style travel_style(const world& /*w*/) const override { return {.takes_cue = false}; }
 
   bool left = true;
   int length = 5;

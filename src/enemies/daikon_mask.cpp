@@ -74,7 +74,8 @@ void daikon_mask::smash_daikon_mask(world& w) {
   for (int row = 0; row < rows; ++row) {
     for (int column = 0; column < columns; ++column) {
       const point at{x + column * tile_size, y + row * tile_size};
-      instance& piece = breaks_left() ? w.create<daikon_debris2>(at, depth) : w.create<daikon_debris>(at, depth);
+      instance& piece =
+          breaks_left() ? w.create<daikon_debris2>(at, depth) : w.create<daikon_debris>(at, depth);
       piece.sprite = pieces.at(w.whimsy.between(0, pieces.size() - 1));
       piece.vspeed = units(w.whimsy.between(-fastest_up, fastest_down));
       piece.hspeed = toward(breaks_left(), units(w.whimsy.between(slowest_out, fastest_out)));

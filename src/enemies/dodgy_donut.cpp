@@ -34,7 +34,8 @@ struct dodgy_donut : object<dodgy_donut, hazards> {
     keep_to_line();
     if (!stunned()) meet_ground(w);
     if (stunned()) return;
-    hspeed = approach(hspeed, toward(!face_left, charge_speed), charge_gain * hard_factor(w, hard_gain));
+    hspeed =
+        approach(hspeed, toward(!face_left, charge_speed), charge_gain * hard_factor(w, hard_gain));
   }
 
   bool stunned() const { return timers.running(stun_timer); }

@@ -73,7 +73,8 @@ struct horrid_hotdog : object<horrid_hotdog, hazards> {
 
   // The first shot comes almost at once: for this one wait, `frequency` counts frames.
   void create(world& w) override {
-    if (!today_has(w, quirk::steady_hotdogs_and_timers)) frequency *= hard_factor(w, hard_frequency);
+    if (!today_has(w, quirk::steady_hotdogs_and_timers))
+      frequency *= hard_factor(w, hard_frequency);
     timers.set(beat_timer, frequency + seconds(delay));
   }
 

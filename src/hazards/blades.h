@@ -14,6 +14,7 @@ struct blades : travelling<blades, hazards>, rotator_rider {
 
   void create(world& w) override;
   void step(world& /*w*/) override { ride(*this); }
+  path_style travel_style(const world& /*w*/) const override { return {.takes_cue = false}; }
 
   bool takes_path() const { return !rotator_object && (set_path || rc); }
 

@@ -24,7 +24,8 @@ void nozzles::describe(kind<nozzles>& k) {
   k.sits(anchor::centre);
   facing_setting(k, &nozzles::facing);
   k.setting("length", &nozzles::length, 0, 99);
-  k.parsed_setting("path_string", &nozzles::path_string, [](const literal& value) { return path::parse(value.text, count_digits); });
+  k.parsed_setting("path_string", &nozzles::path_string,
+                   [](const literal& value) { return path::parse(value.text, count_digits); });
   k.setting("move_speed", &nozzles::move_speed, 0, 10);
   k.setting("delay", &nozzles::delay, 0, 60);
   k.setting("touch_to_start", &nozzles::touch_to_start);
@@ -50,8 +51,8 @@ void nozzles::step(world& /*w*/) { ride(*this); }
 
 void nozzles::plan_sweep(int tiles) {
   const std::string count = std::to_string(tiles);
-  path_string =
-      path::parse(sideways(facing) ? "U" + count + "|D" + count : "L" + count + "|R" + count, count_digits);
+  path_string = path::parse(
+      sideways(facing) ? "U" + count + "|D" + count : "L" + count + "|R" + count, count_digits);
 }
 
 void nozzles::set_sweep(path_mover& mover) const {

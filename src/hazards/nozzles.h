@@ -25,7 +25,7 @@ struct nozzles : object<nozzles>, rotator_rider, spare_settings {
 
   heading facing = heading::left;
   int length = 5;
-  path path_string;  // the sweep, which it plans itself whatever a room says
+  path path_string;         // the sweep, which it plans itself whatever a room says
   double move_speed = 0.2;  // seconds a tile of the sweep
   double delay = 0;         // seconds
   bool touch_to_start = false;

@@ -18,7 +18,9 @@ struct flamethrower_flame : travelling<flamethrower_flame, hazards> {
   double spread = 0;
   handle<flamethrower_flame_outline> outline;
 
-  static void describe(kind<flamethrower_flame>& k) { path_settings(k.sprite("spr_flamethrower_flame"_sprite)); }
+  static void describe(kind<flamethrower_flame>& k) {
+    path_settings(k.sprite("spr_flamethrower_flame"_sprite));
+  }
 
   path_style travel_style(const world& /*w*/) const override { return {.stride = spread}; }
 

@@ -50,13 +50,15 @@ struct tall_spiky_block : object<tall_spiky_block, spiky_blocks> {
 };
 QUORBEL_OBJECT(tall_spiky_block);
 
-// It sets off without the usual lag, and hard mode spares it on no day.
+// It sets off without the usual lag, heeds no cue, and hard mode spares it on no day.
 struct medium_spiky_block : object<medium_spiky_block, spiky_blocks> {
   medium_spiky_block() { spikes = "spr_medium_block_spikes"_sprite; }
 
   static void describe(kind<medium_spiky_block>& k) { k.sprite("spr_medium_spiky_block"_sprite); }
 
-  path_style travel_style(const world& /*w*/) const override { return {.start_lag = 0}; }
+  path_style travel_style(const world& /*w*/) const override {
+    return {.start_lag = 0, .takes_cue = false};
+  }
 };
 QUORBEL_OBJECT(medium_spiky_block);
 

@@ -26,7 +26,7 @@ void path_mover::begin_path(const world& w, instance& self, const path_style& st
 }
 
 void path_mover::start_path(instance& self) {
-  if (!touch_to_start) return;
+  if (!touch_to_start || !style_.takes_cue) return;
   touch_to_start = false;
   self.timers.set(path_step_timer, seconds(delay));
 }

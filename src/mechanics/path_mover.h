@@ -16,8 +16,9 @@ struct path_style {
   double start_lag = 0.1;     // seconds, added to `delay`
   ending end = ending::loop;
   bool thud_rumbles = false;
-  bool eager = false;  // any route starts, whatever `touch_to_start` and `move_speed` say
-  double stride = 1;   // on the length of each move, but not on its time
+  bool eager = false;     // any route starts, whatever `touch_to_start` and `move_speed` say
+  bool takes_cue = true;  // otherwise `touch_to_start` holds it for good
+  double stride = 1;      // on the length of each move, but not on its time
 };
 
 // Moves an object along its `path_string`, a tween for each step. Types take it on through

@@ -49,7 +49,8 @@ TEST(gravity, is_light_only_in_the_stage_types_that_each_thing_feels) {
 
 TEST(bouncing_gib, splashes_once_and_falls_on_through) {
   test_game game;
-  game.enter("scenery Forest\nsize 960 540\nplace hurt_area 0 300 wide=30 high=4");
+  globals(game.w).stage_type = theme::forest;
+  game.enter("size 960 540\nplace hurt_area 0 300 wide=30 high=4");
   game.w.create<splashing_gib>({480, 200}, 0);
   ASSERT_GT(game.run_until([&] { return game.heard("snd_splash"_sound); }), 0);
   EXPECT_EQ(game.count("puff"), 3);

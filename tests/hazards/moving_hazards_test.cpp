@@ -2,6 +2,7 @@
 
 #include "engine/content_error.h"
 #include "frame/globals.h"
+#include "mechanics/path_mover.h"
 #include "support/test_game.h"
 
 namespace quorbel {
@@ -33,10 +34,25 @@ TEST(hazards_on_paths, set_off_and_keep_pace_by_type_mode_and_day) {
        }) {
     test_game game;
     globals(game.w).hard_mode = !hard_day.empty();
-    game.enter("scenery Forest\nsize 960 540\nplace " + type + " 100 100 path_string=R1 move_speed=1 " + settings,
+    globals(game.w).stage_type = theme::forest;
+    game.enter("size 960 540\nplace " + type + " 100 100 path_string=R1 move_speed=1 " + settings,
                hard_day.empty() ? "Test" : hard_day);
     const instance& mover = game.the(type);
     EXPECT_EQ(game.run_until([&] { return mover.x == 132; }, {}, 200), arrival) << type;
+  }
+}
+
+TEST(hazards_on_paths, that_wait_for_a_cue_take_it_only_if_their_type_does) {
+  for (const auto& [line, starts] : {std::pair<std::string, bool>{"tall_spiky_block 0 0", true},
+                                     {"medium_spiky_block 0 0", false},
+                                     {"saw 0 0 rotator_object=false set_path=true", false},
+                                     {"cupcake_snake 0 0", false}}) {
+    test_game game;
+    game.enter("size 960 540\nplace " + line + " path_string=R1 move_speed=1 touch_to_start=true");
+    game.w.each_in_role<path_mover>(
+        [](instance& self, path_mover& mover) { mover.start_path(self); });
+    game.run(30);
+    EXPECT_EQ(game.the(line.substr(0, line.find(' '))).x > 0, starts) << line;
   }
 }
 
@@ -134,7 +150,8 @@ TEST(hazard_settings, that_only_their_kin_heed_are_taken) {
         "old_flamethrower714 0 0 left=false", "bad_bucket 0 0 cannonball_speed=40",
         "idiot_icecream 0 0 sleeping=true", "daikon_left 0 0 no_repeat=true"}) {
     test_game game;
-    EXPECT_NO_THROW(game.enter("scenery Forest\nsize 960 540\nplace " + line)) << line;
+    globals(game.w).stage_type = theme::forest;
+    EXPECT_NO_THROW(game.enter("size 960 540\nplace " + line)) << line;
   }
 }
 
