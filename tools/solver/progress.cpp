@@ -2,6 +2,7 @@
 
 #include "mechanics/buttons.h"
 #include "mechanics/crates.h"
+#include "mechanics/danger_doors.h"
 #include "mechanics/lock_key.h"
 #include "mechanics/path_mover.h"
 #include "mechanics/switch_blocks.h"
@@ -37,6 +38,9 @@ progress progress_reader::read(const world& w) const {
   note({w.count<switch_blocks>()});
   for (const lock_key& key : w.all<lock_key>()) note({key.serial()});
   for (const buttons& button : w.all<buttons>()) note({button.locked || button.button_is_pressed});
+  for (const danger_doors& door : w.all<danger_doors>()) {
+    note({door.vspeed != 0 || door.timers.any_running()});
+  }
   for (const crates& crate : w.all<crates>()) note({round_down(crate.x / tile_size)});
   for (const handle<instance> each : cued_movers_) {
     if (const auto* mover = dynamic_cast<const path_mover*>(w.get(each))) {
