@@ -10,6 +10,7 @@
 
 #include "engine/content_error.h"
 #include "frame/globals.h"
+#include "mechanics/barrel_cannon.h"
 #include "solver/distance_field.h"
 #include "solver/progress.h"
 #include "stage/baby.h"
@@ -69,6 +70,13 @@ struct state {
 };
 
 std::int64_t bucket(double value, double size) { return round_down(value / size); }
+
+bool is_in_barrel(const world& w) {
+  for (const cannon_sensor& sensor : w.all<cannon_sensor>()) {
+    if (sensor.occupied) return true;
+  }
+  return false;
+}
 
 class searcher {
  public:
@@ -178,6 +186,7 @@ class searcher {
     std::ranges::stable_sort(order, {}, [](const state* s) { return s->promise(); });
 
     keep_pioneers(order);
+    keep_barrel_riders(order);
     keep_best(order);
     std::ranges::stable_sort(order, {}, [](const state* s) { return -s->place_found; });
     keep_best(order);
@@ -201,6 +210,17 @@ class searcher {
         furthest_promise_ = s->promise();
         furthest_ = s->last;
         furthest_position_ = hero_of(*s).position();
+      }
+    }
+  }
+
+  // A burning fuse and a turning barrel change nothing that a state is judged by.
+  void keep_barrel_riders(const std::vector<state*>& order) const {
+    std::unordered_set<std::uint64_t> riders;
+    for (state* s : order) {
+      if (std::cmp_greater_equal(riders.size(), breadth_ / 3)) return;
+      if (is_in_barrel(s->w) && riders.insert(s->spot ^ hero_of(*s).play_state()).second) {
+        s->kept = true;
       }
     }
   }
