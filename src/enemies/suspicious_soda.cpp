@@ -73,7 +73,6 @@ struct suspicious_soda : hovering<suspicious_soda, ledge_walker> {
 
   void create(world& w) override {
     if (stands()) face_left = left_idle;
-    ledge_walker::create(w);
     hovering::create(w);
     walk_speed *= hard_factor(w, hard_pace);
     hover_movement = floater;

@@ -13,7 +13,10 @@ struct hovering : object<T, Parent> {
   static constexpr double bob_period = 30;
   static constexpr double bob_frames = 24;
 
-  void create(world& /*w*/) override { this->timers.set(bob_timer, 1); }
+  void create(world& w) override {
+    Parent::create(w);
+    this->timers.set(bob_timer, 1);
+  }
 
   void on_timer(world& w, timer_id timer) override {
     if (timer == bob_timer) bob(w);
