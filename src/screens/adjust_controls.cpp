@@ -9,6 +9,8 @@
 namespace quorbel {
 namespace {
 
+enum : timer_id { drag_timer };
+
 constexpr int frames_to_drag_mode = 6;
 
 struct handle_form {
@@ -48,7 +50,7 @@ void adjust_controls::step(world& w) {
     button_pressed_ = true;
     sprite = form_for(w).down;
     click(w);
-    timers.set(0, frames_to_drag_mode);
+    timers.set(drag_timer, frames_to_drag_mode);
   }
   follow_fingers(w);
 }

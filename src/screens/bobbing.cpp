@@ -8,11 +8,9 @@ namespace {
 
 enum : timer_id { turn_timer };
 
-constexpr int pause_frames = 6;
-
 }  // namespace
 
-void bobbing::create(world& /*w*/) { timers.set(turn_timer, 1); }
+void bobbing::create(world& /*w*/) { timers.set(turn_timer, frames_to_start); }
 
 void bobbing::on_timer(world& w, timer_id /*timer*/) {
   down_ = !down_;

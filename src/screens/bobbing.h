@@ -11,6 +11,8 @@ struct bobbing : object<bobbing, decor> {
 
   double reach = 4;
   double move_frames = 24;
+  int pause_frames = 6;
+  int frames_to_start = 1;
 
  private:
   bool down_ = false;

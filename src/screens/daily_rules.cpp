@@ -1,7 +1,6 @@
 #include "screens/daily_rules.h"
 
 #include <chrono>
-#include <cmath>
 
 #include "frame/globals.h"
 #include "platform/platform.h"
@@ -14,8 +13,6 @@ constexpr int twenty_eighth_of_february = 59;
 constexpr int first_of_march = 60;
 constexpr int new_years_eve = 365;
 constexpr int leap_day = stage_count;
-
-constexpr double seconds_in_a_day = 86400;
 
 }  // namespace
 
@@ -37,10 +34,6 @@ bool streak_continues(int last_streak_day, int stage) {
 int streak_after(int streak, int last_streak_day, int stage) {
   if (streak_continues(last_streak_day, stage)) return streak + 1;
   return last_streak_day == stage ? streak : 1;
-}
-
-bool clock_trusted(const world& w) {
-  return std::abs(globals(w).timestamp_offset.value_or(0)) <= seconds_in_a_day;
 }
 
 }  // namespace quorbel

@@ -16,7 +16,4 @@ int todays_stage(const world& w);
 bool streak_continues(int last_streak_day, int stage);
 int streak_after(int streak, int last_streak_day, int stage);
 
-// False once the network's time has been found more than a day from the device's.
-bool clock_trusted(const world& w);
-
 }  // namespace quorbel

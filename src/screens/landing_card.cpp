@@ -18,7 +18,11 @@ namespace {
 constexpr point preview_at{12, 12};
 constexpr point medal_at{268, 96};
 constexpr double name_left = 276;
-constexpr double results_left = 308;
+constexpr double results_left = 330;
+constexpr double name_top = 19;
+constexpr double name_top_with_placing = 16;
+constexpr std::array<double, 2> row_tops{64, 90};
+constexpr std::array<double, 2> row_tops_with_placing{56, 82};
 
 constexpr point preview_size{488, 264};
 constexpr double preview_scale = 0.5;
@@ -57,16 +61,13 @@ void landing_card::draw(const world& w, canvas& c) const {
 void landing_card::draw_texts(const world& w, canvas& c) const {
   const std::string name = upper_case(day_of(current_level).level_name);
   const std::string best_time = best_time_string(w, current_level);
-  draw_shadowed(c, name_font, name, position() + point{name_left, shows_placing ? 16.0 : 19.0});
-  const point upper = position() + point{results_left, 56};
-  const point lower = position() + point{results_left, 82};
-  if (shows_placing) {
-    c.text(font, "BEST TIME: " + best_time, upper);
-    c.text(font, placing, lower, {.tint = colours::gold});
-  } else {
-    c.text(font, "BEST TIME:", upper + point{0, 12});
-    c.text(font, best_time, lower + point{0, 14}, {.tint = colours::gold});
-  }
+  draw_shadowed(c, name_font, name,
+                position() + point{name_left, shows_placing ? name_top_with_placing : name_top});
+  const auto [upper, lower] = shows_placing ? row_tops_with_placing : row_tops;
+  c.text(font, shows_placing ? "BEST TIME: " + best_time : "BEST TIME:",
+         position() + point{results_left, upper});
+  c.text(font, shows_placing ? placing : best_time, position() + point{results_left, lower},
+         {.tint = colours::gold});
 }
 
 QUORBEL_OBJECT(landing_card);

@@ -14,10 +14,23 @@
 #include "screens/star_count_star.h"
 
 namespace quorbel {
+namespace {
+
+// From the card's corner.
+constexpr point calendar_at{-8, -12};
+constexpr point countdown_at{266, 168};
+
+// From the view's bottom-left corner.
+constexpr point star_count_at{42, -40};
+constexpr double streak_above_bottom = 54;
+
+}  // namespace
 
 struct pq_calendar : object<pq_calendar> {
   static constexpr std::array months{"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
                                      "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+  static constexpr point month_at{66, -43};
+  static constexpr point day_at{66, -13};
 
   static void describe(kind<pq_calendar>& k) { k.sprite("spr_pq_calendar"_sprite); }
 
@@ -25,9 +38,9 @@ struct pq_calendar : object<pq_calendar> {
 
   void draw(const world& /*w*/, canvas& c) const override {
     draw_self(c);
-    c.text("cutscene_font_white"_font, months.at(today.month - 1), {centre().x, y - 11},
+    c.text("cutscene_font_white"_font, months.at(today.month - 1), position() + month_at,
            {.across = align::centre});
-    c.text("font_dialog"_font, std::to_string(today.day), {centre().x, y + 19},
+    c.text("font_dialog"_font, std::to_string(today.day), position() + day_at,
            {.across = align::centre, .tint = colours::ink});
   }
 
@@ -36,12 +49,14 @@ struct pq_calendar : object<pq_calendar> {
 QUORBEL_OBJECT(pq_calendar);
 
 struct pq_alert_icon : object<pq_alert_icon> {
+  static constexpr point text_at{36, 24};
+
   static void describe(kind<pq_alert_icon>& k) { k.sprite("spr_pq_alert_icon"_sprite); }
 
   void step(world& w) override { new_level_text = countdown_text(devices(w).clock().local_time()); }
 
   void draw(const world& /*w*/, canvas& c) const override {
-    c.text("cutscene_font_black"_font, new_level_text, position() + point{36, 20});
+    c.text("cutscene_font_black"_font, new_level_text, position() + text_at);
     draw_self(c);
   }
 
@@ -67,10 +82,10 @@ void add_landing_displays(world& w, const landing_card& card) {
   const rect view = globals(w).screen();
   const int front = card.depth - 1;
   w.create<landing_character>({card.x + card.width(), card.y}, front);
-  w.create<pq_calendar>(card.position() + point{-8, -12}, front);
-  w.create<pq_alert_icon>(card.position() + point{266, 168}, front);
-  w.create<star_count_star>({view.x + 42, view.bottom() - 40}, front);
-  add_streak_tab(w, card.current_level, view.height - 54, front);
+  w.create<pq_calendar>(card.position() + calendar_at, front);
+  w.create<pq_alert_icon>(card.position() + countdown_at, front);
+  w.create<star_count_star>(point{view.x, view.bottom()} + star_count_at, front);
+  add_streak_tab(w, card.current_level, view.height - streak_above_bottom, front);
 }
 
 }  // namespace quorbel

@@ -6,6 +6,8 @@
 namespace quorbel {
 namespace {
 
+enum : timer_id { ask_timer };
+
 constexpr int frames_for_post = 12;  // the score should reach the board before the question does
 constexpr int call_limit = 10;
 
@@ -23,7 +25,7 @@ void leaderboard_button::describe(kind<leaderboard_button>& k) {
 
 void leaderboard_button::create(world& /*w*/) {
   placing_.repeats_errors = true;
-  timers.set(0, frames_for_post);
+  timers.set(ask_timer, frames_for_post);
 }
 
 void leaderboard_button::on_timer(world& w, timer_id /*timer*/) {
@@ -45,6 +47,8 @@ void leaderboard_button::draw(const world& /*w*/, canvas& c) const {
   } else if (rank != placing_request::unranked) {
     write("#" + std::to_string(rank), first_line);
     write("WORLDWIDE", second_line);
+  } else {
+    c.sprite("spr_leaderboard_blank"_sprite, 0, position());
   }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/text.h"
 #include "frame/accounts.h"
 #include "frame/build_settings.h"
+#include "frame/network_time.h"
 #include "frame/stage_number.h"
 #include "platform/phone.h"
 #include "platform/platform.h"
@@ -66,7 +67,7 @@ bool boards_reachable(const world& w) {
 }
 
 bool barred_from_boards(const world& w) {
-  return !clock_trusted(w) ||
+  return clock_is_wrong(w) ||
          (board_service_of(w) == board_service::game_server && accounts(w).user_index == no_user);
 }
 

@@ -26,14 +26,18 @@ double scale_to_fit(font_id font, std::string_view text, double width) {
   return needed > width ? width / needed : 1;
 }
 
+void draw_sprigs(canvas& c, point middle, double width) {
+  constexpr double gap = 14;
+  for (const double side : {-1, 1}) {
+    c.sprite("spr_title_sprig"_sprite, 0, middle + point{side * (width / 2 + gap), 0},
+             {.xscale = side});
+  }
+}
+
 void draw_menu_title(canvas& c, std::string_view title, point at) {
   constexpr font_id font = "font_title"_font;
-  constexpr double sprig_gap = 14;
   draw_shadowed(c, font, title, at, {.across = align::centre, .down = align::centre}, {0, 2});
-  for (const double side : {-1, 1}) {
-    const point root = at + point{side * (text_width(font, title) / 2 + sprig_gap), 0};
-    c.sprite("spr_title_sprig"_sprite, 0, root, {.xscale = side});
-  }
+  draw_sprigs(c, at, text_width(font, title));
 }
 
 void draw_menu_prompt(const world& w, canvas& c) {

@@ -25,6 +25,9 @@ void draw_shadowed(canvas& c, font_id font, std::string_view text, point at,
 // The scale, 1 at most, at which the text is no wider than `width`.
 double scale_to_fit(font_id font, std::string_view text, double width);
 
+// One on either side of a heading that is so wide.
+void draw_sprigs(canvas& c, point middle, double width);
+
 // A menu's name, centred on `at`, between two sprigs.
 void draw_menu_title(canvas& c, std::string_view title, point at);
 

@@ -6,7 +6,7 @@
 #include "frame/sounds.h"
 #include "screens/adjust_controls.h"
 #include "screens/cursor_menu.h"
-#include "screens/stage_exit.h"
+#include "screens/room_changes.h"
 #include "screens/switches.h"
 #include "stage/stage_logic.h"
 
@@ -98,8 +98,9 @@ class pause_menu_inner : public object<pause_menu_inner, cursor_menu> {
   }
 
   void end_step(world& w) override {
-    for (int item = 0; item < item_count; ++item)
+    for (int item = 0; item < item_count; ++item) {
       w.get(list_buttons[item])->place(place_of(w, item));
+    }
   }
 
   void on_removed(world& w) override {
@@ -119,7 +120,7 @@ class pause_menu_inner : public object<pause_menu_inner, cursor_menu> {
   static constexpr point pitch{136, 126};
   static constexpr double title_above_buttons = 96;
   static constexpr double top_row = 20;
-  static constexpr double top_row_above_handle = -46;
+  static constexpr double top_row_above_handle = -56;
 
   point place_of(const world& w, int item) const {
     const int column = item % row_length - 1;
@@ -137,9 +138,9 @@ class pause_menu_inner : public object<pause_menu_inner, cursor_menu> {
     button.sprite = art_of(w, list_selected).down;
     if (list_selected == home) {
       globals(w).start_overworld_music = true;
-      leave_stage(w, way_out::home);
+      leave_room(w, way_out::home);
     } else if (list_selected == restart) {
-      leave_stage(w, way_out::restart);
+      leave_room(w, way_out::restart);
     } else if (list_selected == resume) {
       click(w);
       go_back(w);

@@ -9,6 +9,8 @@ namespace quorbel {
 
 // The banner. At first its right end is just outside the view.
 struct pq_complete_stars : object<pq_complete_stars> {
+  enum : timer_id { slide_in };
+
   static constexpr point from_view_corner{-476, 24};
   static constexpr int wait_frames = 6;
   static constexpr int slide_frames = 18;
@@ -26,7 +28,7 @@ struct pq_complete_stars : object<pq_complete_stars> {
     --count.show_number;
     counter = count;
     visible = false;
-    timers.set(0, wait_frames);
+    timers.set(slide_in, wait_frames);
   }
 
   void on_timer(world& w, timer_id /*timer*/) override {
@@ -41,6 +43,8 @@ struct pq_complete_stars : object<pq_complete_stars> {
 
 // It swoops: its position goes straight to the count, and it is drawn below that.
 struct travel_star : object<travel_star> {
+  enum : timer_id { arrive };
+
   static constexpr int flight_frames = 48;
   static constexpr double deepest_swoop = 100;
   static constexpr point aim{12, 12};
@@ -54,7 +58,7 @@ struct travel_star : object<travel_star> {
     counter = count;
     depth = count.depth;
     w.tweens.move_to(*this, count.position() + aim, flight_frames, curve::quad_out);
-    timers.set(0, flight_frames);
+    timers.set(arrive, flight_frames);
   }
 
   void step(world& /*w*/) override { ++angle; }
@@ -65,7 +69,7 @@ struct travel_star : object<travel_star> {
   }
 
   void draw(const world& /*w*/, canvas& c) const override {
-    const double halves = 2 - 2.0 * timers.remaining(0) / flight_frames;
+    const double halves = 2 - 2.0 * timers.remaining(arrive) / flight_frames;
     const double swoop =
         halves < 1 ? eased(curve::quad_out, halves) : 1 - eased(curve::quad_out, halves - 1);
     c.sprite(sprite, frame, {x, y + deepest_swoop * swoop}, own_look());

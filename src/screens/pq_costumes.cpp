@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/kind.h"
+#include "engine/text.h"
 #include "frame/achievements.h"
 #include "frame/globals.h"
 #include "frame/layers.h"
@@ -11,26 +12,18 @@
 #include "frame/saving.h"
 #include "frame/sounds.h"
 #include "screens/borders.h"
+#include "screens/lettering.h"
 #include "screens/menu_button.h"
 #include "screens/menu_input.h"
+#include "screens/room_changes.h"
 #include "screens/screen_cameras.h"
-#include "stage/black_overlay.h"
 #include "stage/effects.h"
 #include "stage/puff.h"
-#include "stage/transitions.h"
 
 namespace quorbel {
 namespace {
 
-enum : timer_id {
-  uncover_timer,
-  text_timer,
-  settle_timer,
-  repeat_timer,
-  rearm_timer,
-  cover_timer,
-  leave_timer,
-};
+enum : timer_id { text_timer, settle_timer, repeat_timer, rearm_timer };
 
 // In the order of costume_ids.
 constexpr std::array<std::string_view, costume_ids.size()> costume_names{
@@ -40,17 +33,22 @@ constexpr std::array<std::string_view, costume_ids.size()> costume_names{
 
 constexpr int costume_count = costume_ids.size();
 constexpr int price = 10;
-constexpr int covered_frames = 18;
 constexpr int frames_to_text = 60;
 constexpr int slide_frames = 18;
 constexpr double slide_settle_frames = 19.2;
 constexpr double repeat_frames = 20.4;
 constexpr int change_frames = 18;
 constexpr int rearm_frames = 48;
-constexpr int frames_to_cover = 12;
-constexpr int frames_to_leave = 60;
 constexpr double stick_threshold = 0.4;
 constexpr double pop_scale = 1.4;
+constexpr double puff_reach = 64;
+
+// From the view's edges.
+constexpr double top_border_above = 12;
+constexpr double bottom_border_height = 86;
+constexpr double arrow_inset = 64;
+constexpr point use_button_inset{208, 64};
+constexpr point back_button_at{16, 16};
 
 int held_way(const world& w, const touch_button& previous, const touch_button& next) {
   const int pad = globals(w).playing_index;
@@ -67,13 +65,13 @@ int held_way(const world& w, const touch_button& previous, const touch_button& n
 void pq_costumes::describe(kind<pq_costumes>& k) { k.depth(layers::text); }
 
 void pq_costumes::create(world& w) {
-  w.activate_all();
+  open_side_room(w);
   stop_rumble(w);
   const game_globals& g = globals(w);
   const point middle{g.screen_width / 2.0, g.screen_height / 2.0};
   w.create<overworld_camera>(middle, depth);
-  w.create<obdr_top>({-border_overhang, -12}, depth + 1);
-  w.create<obdr_bottom>({-border_overhang, g.screen_height - 86.0}, depth + 1);
+  w.create<obdr_top>({-border_overhang, -top_border_above}, depth + 1);
+  w.create<obdr_bottom>({-border_overhang, g.screen_height - bottom_border_height}, depth + 1);
 
   const auto worn = std::ranges::find(costume_ids, g.character);
   costume_position = worn == costume_ids.end() ? 0 : static_cast<int>(worn - costume_ids.begin());
@@ -85,38 +83,25 @@ void pq_costumes::create(world& w) {
   }
   add_buttons(w);
   refresh_costume_info(w);
-
-  lay_black_overlay(w);
-  timers.set(uncover_timer, covered_frames);
   timers.set(text_timer, frames_to_text);
 }
 
 void pq_costumes::add_buttons(world& w) {
   const rect view = globals(w).screen();
-  prev_button_ = add_touch_button(w, "spr_previous_button"_sprite, {64, y}, depth);
-  next_button_ = add_touch_button(w, "spr_next_button"_sprite, {view.right() - 64, y}, depth);
-  use_button_ =
-      add_touch_button(w, "spr_use_button"_sprite, {view.right() - 208, view.bottom() - 64}, depth);
-  back_button_ = add_touch_button(w, "spr_small_home_button"_sprite, {16, 16}, depth);
+  prev_button_ = add_touch_button(w, "spr_previous_button"_sprite, {arrow_inset, y}, depth);
+  next_button_ =
+      add_touch_button(w, "spr_next_button"_sprite, {view.right() - arrow_inset, y}, depth);
+  use_button_ = add_touch_button(w, "spr_use_button"_sprite,
+                                 point{view.right(), view.bottom()} - use_button_inset, depth);
+  back_button_ = add_touch_button(w, "spr_small_home_button"_sprite, back_button_at, depth);
 }
 
 void pq_costumes::on_timer(world& w, timer_id timer) {
-  game_globals& g = globals(w);
   switch (timer) {
-    case uncover_timer:
-      w.remove_all<black_overlay>();
-      room_transitions(w).start_wipe(w, wipe::in_left);
-      break;
     case text_timer: show_text_ = true; break;
     case settle_timer: refresh_costume_info(w); break;
     case repeat_timer: show_neighbour(w); break;
-    case rearm_timer: button_pressed_ = false; break;
-    case cover_timer: room_transitions(w).start_wipe(w, wipe::out_right); break;
-    default:
-      g.highest_level = std::max(g.highest_level, g.last_stage_played - 1);
-      g.come_from_settings = true;
-      apply_sound_settings(w);
-      w.go_to_room("PQLanding");
+    default: button_pressed_ = false;
   }
 }
 
@@ -199,7 +184,7 @@ void pq_costumes::unlock_costume(world& w) {
 
   w.create<white_flash>({}, layers::front_top);
   play_sound(w, "snd_star_get"_sound);
-  puff_burst(w, w.get(tiles_.at(costume_position))->position(), 64,
+  puff_burst(w, w.get(tiles_.at(costume_position))->position(), puff_reach,
              {"spr_puff_star"_sprite, layers::instances});
 }
 
@@ -223,12 +208,10 @@ void pq_costumes::put_on(world& w) {
 void pq_costumes::go_back(world& w) {
   button_pressed_ = true;
   show_text_ = false;
-  click(w);
   touch_button& back = *w.get(back_button_);
   back.show_down(back.held(w));
   timers.cancel(text_timer);
-  timers.set(cover_timer, frames_to_cover);
-  timers.set(leave_timer, frames_to_leave);
+  leave_room(w, way_out::back);
 }
 
 // --- Drawing ---
@@ -248,12 +231,15 @@ void pq_costumes::draw(const world& w, canvas& c) const {
   if (!show_text_) return;
   constexpr font_id font = "cutscene_font_white"_font;
   constexpr double margin = 16;
+  constexpr double title_middle = 12;
   const game_globals& g = globals(w);
   const rect& view = c.view();
   const double top = view.y + 30;
   const double bottom = view.bottom() - 54;
 
-  c.text(font, "COSTUMES", {view.centre().x, top}, {.across = align::centre});
+  constexpr std::string_view title = "COSTUMES";
+  c.text(font, title, {view.centre().x, top}, {.across = align::centre});
+  draw_sprigs(c, {view.centre().x, top + title_middle}, text_width(font, title));
   c.text(font, "@ " + std::to_string(g.stars_got), {view.right() - margin, top},
          {.across = align::end});
   c.text(font, costume_names.at(described_), {view.centre().x, bottom}, {.across = align::centre});

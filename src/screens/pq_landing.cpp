@@ -12,6 +12,8 @@ namespace quorbel {
 
 // The landing's controller: it clears what a stage leaves behind, and uncovers the screen.
 struct pq_landing : object<pq_landing> {
+  enum : timer_id { uncover };
+
   static constexpr int first_daily_boss = 11;
   static constexpr int covered_frames = 18;
 
@@ -27,7 +29,7 @@ struct pq_landing : object<pq_landing> {
     g.checkpoint_passed = g.star_collected = false;
 
     lay_black_overlay(w);
-    timers.set(0, covered_frames);
+    timers.set(uncover, covered_frames);
   }
 
   // Back from the settings or the costumes, the music is still playing.

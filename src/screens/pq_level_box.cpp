@@ -38,6 +38,17 @@ constexpr int frames_to_nightfall = 6;
 constexpr int night_frames = 72;
 constexpr int rearm_after_refusal_frames = 6;
 constexpr int placing_call_limit = 6;
+constexpr int gear_hidden_frames = 30;
+
+// From the view's upper corners.
+constexpr point back_button_at{30, 30};
+constexpr point costumes_button_at{-252, 30};
+constexpr point settings_button_at{-78, 30};
+
+// From the card's top-left corner.
+constexpr point play_button_at{540, 118};
+constexpr point lb_button_at{454, 118};
+constexpr point start_prompt_at{542, 131};
 
 bool has_overlay(const world& w) {
   const board_service service = board_service_of(w);
@@ -71,15 +82,17 @@ void pq_level_box::create(world& w) {
 
 void pq_level_box::add_buttons(world& w) {
   const rect view = globals(w).screen();
+  const point top_right{view.right(), view.y};
   const auto add = [&](sprite_id picture, point at) {
     return handle(add_touch_button(w, picture, at, depth - 1));
   };
-  back_button_ = add("spr_small_home_button"_sprite, view.corner() + point{30, 30});
-  costumes_button_ = add("spr_costumes_button"_sprite, {view.right() - 252, view.y + 30});
-  settings_button_ = add("spr_settings_button"_sprite, {view.right() - 78, view.y + 30});
-  play_button_ = add("spr_pq_play_button"_sprite, position() + point{540, 118});
+  back_button_ = add("spr_small_home_button"_sprite, view.corner() + back_button_at);
+  costumes_button_ = add("spr_costumes_button"_sprite, top_right + costumes_button_at);
+  settings_button_ = add("spr_settings_button"_sprite, top_right + settings_button_at);
+  w.get(settings_button_)->hide_for(gear_hidden_frames);
+  play_button_ = add("spr_pq_play_button"_sprite, position() + play_button_at);
   if (shows_placing && board_service_of(w) == board_service::games) {
-    lb_button_ = add("spr_pq_lb_button"_sprite, position() + point{454, 118});
+    lb_button_ = add("spr_pq_lb_button"_sprite, position() + lb_button_at);
   }
 }
 
@@ -228,7 +241,7 @@ void pq_level_box::draw_prompts(const world& w, canvas& c) const {
   c.text(font, prompt_or_fallback(w, prompt_action::back, "BACK"), view.corner() + margin);
   c.text(font, menus, {view.right() - margin.x, view.y + margin.y}, {.across = align::end});
 
-  const point start = position() + point{width() - 90, height() - 29};
+  const point start = position() + start_prompt_at;
   c.sprite("spr_pq_start_plate"_sprite, 0, start);
   c.text("cutscene_font_white"_font, prompt_or_fallback(w, prompt_action::confirm, "START"), start,
          {.across = align::centre, .down = align::centre});

@@ -8,6 +8,8 @@
 namespace quorbel {
 namespace {
 
+enum : timer_id { swing_timer };
+
 // In the order of `medal`.
 constexpr std::array pictures = {"spr_pq_medal_star"_sprite, "spr_pq_medal_gold"_sprite,
                                  "spr_pq_medal_silver"_sprite, "spr_pq_medal"_sprite};
@@ -24,7 +26,7 @@ constexpr std::array<swing, 3> swings = {{{120, 10, 24}, {30, -10, 48}, {54, 0, 
 
 void pq_medal::create(world& /*w*/) {
   sprite = pictures.at(static_cast<std::size_t>(prize));
-  timers.set(0, swings.front().wait);
+  timers.set(swing_timer, swings.front().wait);
 }
 
 void pq_medal::on_timer(world& w, timer_id timer) {

@@ -6,11 +6,9 @@
 #include "frame/layers.h"
 #include "frame/sounds.h"
 #include "screens/cursor_menu.h"
+#include "screens/room_changes.h"
 #include "screens/screen_cameras.h"
-#include "screens/stage_exit.h"
 #include "screens/switches.h"
-#include "stage/black_overlay.h"
-#include "stage/transitions.h"
 
 namespace quorbel {
 namespace {
@@ -55,27 +53,14 @@ class pq_settings : public object<pq_settings, cursor_menu> {
   static void describe(kind<pq_settings>& k) { k.depth(layers::effects); }
 
   void create(world& w) override {
-    w.activate_all();
+    open_side_room(w);
     w.create<overworld_camera>(position(), depth);
-    cover_ = lay_black_overlay(w);
-    timers.set(uncover, covered_frames);
     point at = position() + first_row;
     for (const settings_row& row : rows_for(w)) {
       add_button(w, picture_of(w, row), at);
       at.y += row_pitch;
     }
     cursor_menu::create(w);
-  }
-
-  void on_timer(world& w, timer_id timer) override {
-    switch (timer) {
-      case uncover: w.remove(cover_); return room_transitions(w).start_wipe(w, wipe::in_left);
-      case spin_out: return room_transitions(w).spin_transition_out(w);
-      case wipe_out: return room_transitions(w).start_wipe(w, wipe::out_right);
-      case go_to_intro: return enter_intro(w);
-      case go_to_landing: return enter_landing(w);
-      default: return cursor_menu::on_timer(w, timer);
-    }
   }
 
   void draw(const world& w, canvas& c) const override {
@@ -85,13 +70,6 @@ class pq_settings : public object<pq_settings, cursor_menu> {
   }
 
  private:
-  enum : timer_id { uncover, spin_out, wipe_out, go_to_intro, go_to_landing };
-
-  static constexpr int covered_frames = 18;
-  static constexpr int frames_to_cover = 12;
-  static constexpr int frames_to_intro = 138;
-  static constexpr int frames_to_landing = 60;
-
   static constexpr rect card{-244, -222, 488, 440};
   static constexpr int card_border = 32;
   static constexpr point title{0, -168};
@@ -113,33 +91,14 @@ class pq_settings : public object<pq_settings, cursor_menu> {
       apply_sound_settings(w);
       button.sprite = picture_of(w, row);
     } else if (row.action == row_action::help) {
-      click(w);
-      timers.set(spin_out, frames_to_cover);
-      timers.set(go_to_intro, frames_to_intro);
+      globals(w).start_overworld_music = true;
+      leave_room(w, way_out::help);
     } else {
       go_back(w);
     }
   }
 
-  void go_back(world& w) override {
-    click(w);
-    timers.set(wipe_out, frames_to_cover);
-    timers.set(go_to_landing, frames_to_landing);
-  }
-
-  static void enter_intro(world& w) {
-    w.audio.stop_all();
-    globals(w).start_overworld_music = true;
-    w.go_to_room("CutscenePQIntro");
-  }
-
-  static void enter_landing(world& w) {
-    raise_highest_level(w);
-    globals(w).come_from_settings = true;
-    w.go_to_room("PQLanding");
-  }
-
-  handle<black_overlay> cover_;
+  void go_back(world& w) override { leave_room(w, way_out::back); }
 };
 
 QUORBEL_OBJECT(pq_settings);

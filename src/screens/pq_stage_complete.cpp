@@ -3,6 +3,7 @@
 #include "engine/catalogue.h"
 #include "engine/kind.h"
 #include "frame/globals.h"
+#include "screens/bobbing.h"
 #include "screens/pq_stage_complete_inner.h"
 #include "stage/baby.h"
 
@@ -39,25 +40,14 @@ int child_picture_number(int baby_type) {
 }  // namespace
 
 // The hero or the child, cheering beside the panel.
-struct cheering_figure : object<cheering_figure> {
-  static constexpr double hover_depth = 4;
-  static constexpr int hover_frames = 24;
-  static constexpr int hover_period = 54;
-
-  bool lowered = false;
-
-  void on_timer(world& w, timer_id timer) override {
-    lowered = !lowered;
-    w.tweens.move_by(*this, {0, lowered ? hover_depth : -hover_depth}, hover_frames,
-                     curve::quad_in_out);
-    timers.set(timer, hover_period);
-  }
+struct cheering_figure : object<cheering_figure, bobbing> {
+  cheering_figure() { pause_frames = 30; }
 };
 
 // The backdrop of the results, which the hero makes at the end of his dance.
 struct pq_stage_complete : object<pq_stage_complete, modal_panel> {
   static constexpr double panel_right_of_centre = 32;
-  static constexpr double least_margin = 12;
+  static constexpr double least_margin = 16;
   static constexpr double figures_width = 416;  // of the view's left side, on a tablet
 
   // A narrow view moves the panel left to keep it whole, and the figures shrink to make room.
@@ -84,11 +74,11 @@ struct pq_stage_complete : object<pq_stage_complete, modal_panel> {
     const rect view = globals(w).screen();
     const double left =
         view.x + scale * (globals(w).tablet ? way.from_left_on_tablet : way.from_left);
-    auto& figure =
-        w.create<cheering_figure>({left, view.bottom() + way.start_below_view}, way.depth);
+    auto& figure = w.create<cheering_figure>(
+        {left, view.bottom() + way.start_below_view}, way.depth,
+        [&](cheering_figure& made) { made.frames_to_start = way.frames_to_hover; });
     figure.sprite = sprite_named("spr_pq_stage_complete_" + who);
     figure.xscale = figure.yscale = scale;
-    figure.timers.set(0, way.frames_to_hover);
     w.tweens.move_to(figure, {left, view.bottom() - scale * way.rest_above_bottom}, way.frames,
                      curve::bounce_out);
   }

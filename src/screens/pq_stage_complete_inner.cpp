@@ -16,7 +16,7 @@
 #include "screens/pq_complete_stars.h"
 #include "screens/pq_medal.h"
 #include "screens/pq_streak.h"
-#include "screens/stage_exit.h"
+#include "screens/room_changes.h"
 #include "stage/stage_logic.h"
 
 namespace quorbel {
@@ -37,11 +37,11 @@ constexpr point medal_list_at{16, 196};
 constexpr point first_medal_time_at{51, 199};
 constexpr double medal_time_scale = 0.85;
 constexpr double medal_time_pitch = 28;
-constexpr point time_at{297, 118};
-constexpr point best_below_time{0, 33};
+constexpr point time_at{297, 116};
+constexpr point best_below_time{0, 34};
 constexpr double time_width = 216;
 constexpr double times_raised_by_placing = 26;
-constexpr point placing_at{195, 144};
+constexpr point placing_at{195, 145};
 constexpr point home_at{297, 236};
 constexpr point small_home_at{328, 236};
 constexpr point share_at{203, 236};
@@ -154,10 +154,10 @@ void pq_stage_complete_inner::activate(world& w, item which) {
   if (which == home) {
     picture = globals(w).mobile ? "spr_home_button_sm_down"_sprite
                                 : "spr_pq_stage_complete_home_down"_sprite;
-    leave_stage(w, way_out::home);
+    leave_room(w, way_out::home);
   } else if (which == restart) {
     picture = "spr_pq_stage_complete_restart_down"_sprite;
-    leave_stage(w, way_out::restart);
+    leave_room(w, way_out::restart);
   } else if (which == share) {
     picture = "spr_share_button_down"_sprite;
     click(w);
@@ -197,6 +197,8 @@ void pq_stage_complete_inner::draw_times(canvas& c) const {
                    .scale = scale_to_fit(font, time, time_width)};
   draw_shadowed(c, font, time, at, style);
 
+  c.sprite(run.new_best ? "spr_pq_record_plate"_sprite : "spr_pq_best_plate"_sprite, flash_ ? 1 : 0,
+           at + best_below_time);
   if (run.new_best && flash_) return;
   style.scale *= second_line_scale;
   style.tint = run.new_best ? colours::gold : colours::white;

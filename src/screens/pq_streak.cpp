@@ -7,6 +7,8 @@
 namespace quorbel {
 namespace {
 
+enum : timer_id { slide_timer };
+
 constexpr font_id font = "cutscene_font_black"_font;
 constexpr point text_offset{38, 4};
 constexpr double margins = 68;
@@ -20,7 +22,7 @@ void pq_streak::describe(kind<pq_streak>& k) { k.sprite("spr_pq_streak"_sprite);
 void pq_streak::create(world& w) {
   streak_number = globals(w).streak;
   visible = false;
-  timers.set(0, wait_frames);
+  timers.set(slide_timer, wait_frames);
 }
 
 void pq_streak::on_timer(world& w, timer_id /*timer*/) {

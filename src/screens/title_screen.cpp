@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -9,6 +8,7 @@
 #include "frame/prompts.h"
 #include "frame/sounds.h"
 #include "platform/platform.h"
+#include "screens/room_changes.h"
 #include "screens/screen_cameras.h"
 #include "screens/title_decor.h"
 #include "screens/xbox_sign_in.h"
@@ -75,13 +75,13 @@ class title_screen : public object<title_screen> {
     const rect& view = c.view();
     if (globals(w).console_mode == platform_family::windows) {
       c.text("cutscene_font_white"_font, prompt(w, prompt_action::back, "EXIT"),
-             view.corner() + point{16, 16});
+             view.corner() + quit_label_at);
     }
     if (!flash_on_) return;
-    const point at = view.centre() + point{0, logo_height_ - 94};
+    const point at = view.centre() + point{0, logo_height_ - logo_above_middle + prompt_gap_below};
     c.text(prompt_font, start_prompt(w), at, {.across = align::centre});
     if (accounts(w).xbox_can_start) {
-      c.text(prompt_font, prompt(w, prompt_action::settings, "CHANGE USER"), at + point{0, 34},
+      c.text(prompt_font, prompt(w, prompt_action::settings, "CHANGE USER"), at + second_prompt,
              {.across = align::centre});
     }
   }
@@ -92,6 +92,10 @@ class title_screen : public object<title_screen> {
   static constexpr int front = -5;
   static constexpr point camera_offset{0, -24};
   static constexpr point logo_offset{-147, -156};
+  static constexpr point quit_label_at{16, 16};
+  static constexpr double logo_above_middle = 124;
+  static constexpr double prompt_gap_below = 30;
+  static constexpr point second_prompt{0, 34};
   static constexpr font_id prompt_font = "cutscene_font_black"_font;
   static constexpr int ready_frames = 30;
   static constexpr int blink_frames = 12;
@@ -143,7 +147,7 @@ class title_screen : public object<title_screen> {
 
   static void leave(world& w) {
     game_globals& g = globals(w);
-    g.highest_level = std::max(g.highest_level, g.last_stage_played - 1);
+    raise_highest_level(w);
     if (!std::exchange(g.tutorial_complete, true)) return w.go_to_room("CutscenePQIntro");
     g.start_overworld_music = true;
     w.go_to_room("PQLanding");

@@ -8,6 +8,10 @@ namespace quorbel {
 
 void touch_button::create(world& w) { visible = globals(w).mobile; }
 
+void touch_button::draw(const world& /*w*/, canvas& c) const {
+  if (!timers.running(hiding)) draw_self(c);
+}
+
 bool touch_button::take_tap(const world& w) {
   if (!visible || !touched(w, *this)) return false;
   show_down(true);

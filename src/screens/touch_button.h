@@ -8,12 +8,19 @@ namespace quorbel {
 // does.
 struct touch_button : object<touch_button> {
   void create(world& w) override;
+  void draw(const world& w, canvas& c) const override;
+
+  // It is not drawn for so long.
+  void hide_for(int frames) { timers.set(hiding, frames); }
 
   // Whether a finger has just come down on it. If so, it stays down until it is raised.
   bool take_tap(const world& w);
 
   bool held(const world& w) const;
   void show_down(bool down) { frame = down ? 1 : 0; }
+
+ private:
+  enum : timer_id { hiding };
 };
 
 // `picture` has two frames: up and down.

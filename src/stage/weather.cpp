@@ -8,6 +8,7 @@
 #include "frame/units.h"
 #include "stage/habitat.h"
 #include "stage/leaf.h"
+#include "stage/scenery.h"
 #include "stage/sea_light_fade.h"
 #include "stage/wave_pass.h"
 
@@ -19,15 +20,6 @@ constexpr int snow_period = 30;
 constexpr int first_leaf_frames = 36;
 constexpr int falling_leaf_period = 96;
 constexpr int blown_leaf_period = 36;
-
-double frames_per_cloud_pixel(theme type) {
-  switch (type) {
-    case theme::port:
-    case theme::meadow: return 3;
-    case theme::swamp: return 5.5;
-    default: return 9;
-  }
-}
 
 }  // namespace
 
@@ -70,9 +62,7 @@ QUORBEL_OBJECT(snow_flake);
 
 void weather::create(world& w) {
   const theme type = globals(w).stage_type;
-  for (backdrop& layer : w.backdrops) {
-    if (layer.tag == "clouds") layer.speed.x = -1 / frames_per_cloud_pixel(type);
-  }
+  drift_clouds(w);
   switch (type) {
     case theme::snow: timers.set(snow_timer, first_snow_frames); break;
     case theme::forest:

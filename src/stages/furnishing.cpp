@@ -3,6 +3,7 @@
 #include "engine/catalogue.h"
 #include "engine/placement.h"
 #include "frame/theme.h"
+#include "stage/scenery.h"
 #include "stage/stage_logic.h"
 
 namespace quorbel {
@@ -47,13 +48,24 @@ void add_controllers(room_plan& plan, const stage_look& look, const room_dialect
   }
 }
 
+void add_theme_alone(room_plan& plan, const stage_look& look, const room_dialect& dialect) {
+  std::unique_ptr<instance> setter = read_blueprint("scenery", {}, dialect).at({});
+  as<scenery>(setter.get())->type_shown = look.type;
+  as<scenery>(setter.get())->alt_pal = look.alt_pal;
+  plan.placed.insert(plan.placed.begin(), std::move(setter));
+}
+
 }  // namespace
 
 void furnish(room_plan& plan, const statement& line, const room_dialect& dialect,
              const std::string& content_folder) {
   const stage_look look = read_look(line);
   add_scenery(plan, look, dialect, content_folder);
-  if (line.keyword == "stage") add_controllers(plan, look, dialect);
+  if (line.keyword == "stage") {
+    add_controllers(plan, look, dialect);
+  } else {
+    add_theme_alone(plan, look, dialect);
+  }
 }
 
 }  // namespace quorbel

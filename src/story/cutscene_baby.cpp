@@ -20,6 +20,8 @@ constexpr int sign_frames = 30;
 constexpr double sign_height = 28;
 constexpr double slide_speed = units(30);
 constexpr point helmet_offset{12, -10};
+constexpr double bus_margin = 48;        // it gets in this far from the ends, and this far up
+constexpr point return_point{188, 512};  // x is from the view's right edge
 
 }  // namespace
 
@@ -30,9 +32,12 @@ void cutscene_baby::describe(kind<cutscene_baby>& k) {
   k.setting("back_and_forth", &cutscene_baby::back_and_forth);
   k.setting("high_jump", &cutscene_baby::high_jump);
   k.setting("delay_bounce", &cutscene_baby::delay_bounce);
+  k.contact(&cutscene_baby::touch_sibling);
 }
 
 void cutscene_baby::create(world& w) {
+  cutscene_actors::create(w);
+  if (in_ending()) start_drifting(w);
   if (set_colour) show(left ? "_right_jump" : "_left_jump");
   if (w.room().name == "CutsceneSpace") {
     gravity = acceleration(0.7);
@@ -68,6 +73,8 @@ void cutscene_baby::watch_balloon(world& w) {
 }
 
 void cutscene_baby::step(world& w) {
+  spin_ += turning_speed * spin_scale;
+  if (in_ending()) return drift(w);
   if (x > globals(w).screen().right() && !std::exchange(off_screen_, true)) {
     timers.set(sign_timer, sign_frames);
   }
@@ -75,10 +82,30 @@ void cutscene_baby::step(world& w) {
   on_ground = w.solid_at(body.left, body.bottom + round_up(vspeed));
   if (on_ground) land(w);
   fall();
+  if (boardable* vehicle = w.get(bus)) board(w, *vehicle);
 }
 
 void cutscene_baby::end_step(world& w) {
   if (instance* worn = w.get(helmet)) worn->place(position() + helmet_offset);
+}
+
+// It spins about its middle, though its origin is a corner.
+void cutscene_baby::draw(const world& /*w*/, canvas& c) const {
+  look style = own_look();
+  style.angle = spin_;
+  c.sprite(sprite, frame, centre() + rotated(position() - centre(), spin_), style);
+}
+
+void cutscene_baby::board(world& w, boardable& vehicle) {
+  const box body = vehicle.bounds();
+  const double rear = vehicle.x + bus_margin;
+  const double front = body.right - bus_margin;
+  hspeed = 0;
+  if (x < rear) hspeed = slide_speed;
+  if (x > front) hspeed = -slide_speed;
+  if (x <= rear || x >= front || y >= body.bottom - bus_margin) return;
+  w.remove(*this);
+  vehicle.take_aboard(w);
 }
 
 void cutscene_baby::land(world& w) {
@@ -128,7 +155,8 @@ double cutscene_baby::next_hop_speed(const world& w) {
 }
 
 void cutscene_baby::return_from_right(world& w) {
-  auto& returning = w.create<cutscene_baby>({globals(w).screen().right() + 188, 512}, depth);
+  auto& returning =
+      w.create<cutscene_baby>(point{globals(w).screen().right(), 0} + return_point, depth);
   returning.colour = colour;
   returning.go_left = returning.left = true;
   returning.show("_left_jump");
@@ -136,6 +164,7 @@ void cutscene_baby::return_from_right(world& w) {
   w.remove(*this);
 }
 
+QUORBEL_OBJECT(boardable);
 QUORBEL_OBJECT(cutscene_baby);
 
 }  // namespace quorbel

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "story/boardable.h"
 #include "story/cutscene_actors.h"
 
 namespace quorbel {
@@ -17,6 +18,7 @@ class cutscene_baby : public object<cutscene_baby, cutscene_actors> {
   void on_timer(world& w, timer_id timer) override;
   void step(world& w) override;
   void end_step(world& w) override;
+  void draw(const world& w, canvas& c) const override;
 
   // `pose` ends the sprite's name: "_right_jump".
   void show(std::string_view pose);
@@ -26,6 +28,10 @@ class cutscene_baby : public object<cutscene_baby, cutscene_actors> {
 
   // It is replaced, beyond the view's right edge, by its like hopping to the left.
   void return_from_right_in(double frames);
+
+  // For the ending. It comes to rest with a thud; and it gives way to a child who can walk off.
+  void land_on_baby_pile(world& w);
+  void swap_to_exit_baby(world& w);
 
   int colour = 1;
   bool set_colour = false;  // it starts with its colour's jump sprite
@@ -40,6 +46,7 @@ class cutscene_baby : public object<cutscene_baby, cutscene_actors> {
 
   handle<instance> balloon;  // surprises it by passing overhead
   handle<instance> helmet;
+  handle<boardable> bus;
 
  private:
   void watch_balloon(world& w);
@@ -49,7 +56,14 @@ class cutscene_baby : public object<cutscene_baby, cutscene_actors> {
   void hop(const world& w);
   double next_hop_speed(const world& w);
   void return_from_right(world& w);
+  void board(world& w, boardable& vehicle);
 
+  // cutscene_baby_pile.cpp
+  void start_drifting(world& w);
+  void drift(world& w);
+  void touch_sibling(world& w, cutscene_baby& other);
+
+  double spin_ = 0;      // of its picture alone
   bool bounce_ = false;  // from a landing until it is clear of the ground again
   bool exclamation_created_ = false;
   bool off_screen_ = false;

@@ -7,6 +7,7 @@
 #include "frame/layers.h"
 #include "frame/prompts.h"
 #include "frame/sounds.h"
+#include "screens/menu_input.h"
 #include "story/cutscene_camera.h"
 #include "story/cutscene_titles.h"
 
@@ -24,10 +25,10 @@ constexpr int frames_to_close = 12;
 constexpr int frames_to_leave = 42;
 constexpr int bar_frames = 24;
 constexpr double bar_travel = 0.309;  // of the view's height
+constexpr point prompt_at{42, -60};   // from the view's bottom-left corner
 
 bool skip_pressed(const world& w) {
-  return w.input.pressed(key::enter) || (globals(w).mobile && w.input.touch_began(0)) ||
-         w.input.pressed(globals(w).playing_index, confirm_button(w));
+  return confirm_pressed(w) || (globals(w).mobile && w.input.touch_press());
 }
 
 }  // namespace
@@ -91,12 +92,18 @@ void cutscene_logic::draw(const world& w, canvas& c) const {
   if (skip_ != skip::prompting) return;
   c.text("cutscene_font_white"_font,
          globals(w).mobile ? "TAP TO SKIP" : prompt(w, prompt_action::confirm, "SKIP"),
-         {c.view().x + 42, c.view().bottom() - 60});
+         point{c.view().x, c.view().bottom()} + prompt_at);
 }
 
 void end_scene(world& w) {
   for (cutscene_logic& director : w.all<cutscene_logic>()) director.finish_cutscene();
   w.audio.stop_all();
+}
+
+bool take_off_stage(world& w, instance* actor, double margin) {
+  if (actor == nullptr || actor->x <= globals(w).screen().right() + margin) return false;
+  w.remove(*actor);
+  return true;
 }
 
 QUORBEL_OBJECT(cutscene_logic);

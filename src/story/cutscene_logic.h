@@ -37,4 +37,7 @@ class cutscene_logic : public object<cutscene_logic> {
 // For a script whose lead actor has left: finishes the scene and silences it.
 void end_scene(world& w);
 
+// Removes the actor, if there is one, once it is more than `margin` past the view's right edge.
+bool take_off_stage(world& w, instance* actor, double margin);
+
 }  // namespace quorbel

@@ -5,7 +5,6 @@
 #include "frame/layers.h"
 #include "frame/sounds.h"
 #include "stage/effects.h"
-#include "stage/families.h"
 #include "stage/puff.h"
 
 namespace quorbel {
@@ -20,6 +19,7 @@ constexpr int sweat_period = 30;
 constexpr int snooze_period = 42;
 constexpr int snooze_depth = -4;
 constexpr double sign_height = 48;
+constexpr double ending_spin = 60;
 constexpr sprite_id asleep = "spr_pibbet_sleep"_sprite;
 
 }  // namespace
@@ -29,10 +29,16 @@ void cutscene_pibbet::describe(kind<cutscene_pibbet>& k) {
 }
 
 void cutscene_pibbet::create(world& w) {
+  cutscene_actors::create(w);
   mask_turns = false;
-  if (w.room().name != "CutscenePQIntro") return;
-  timers.set(sweat_timer, sweat_period);
-  timers.set(snooze_timer, snooze_period);
+  if (in_ending()) {
+    no_collide = true;
+    turning_speed = ending_spin;
+    sprite = "spr_pibbet_struggle"_sprite;
+  } else if (w.room().name == "CutscenePQIntro") {
+    timers.set(sweat_timer, sweat_period);
+    timers.set(snooze_timer, snooze_period);
+  }
 }
 
 void cutscene_pibbet::doze_off() { sprite = asleep; }
@@ -97,7 +103,7 @@ void cutscene_pibbet::snooze(world& w) {
 }
 
 void cutscene_pibbet::step(world& w) {
-  on_ground = !no_collide && (land_on_tiles(w) || land_on_walls(w));
+  on_ground = !no_collide && (land_on_tiles(w) || settle_on_wall(w, vspeed));
   if (on_ground) vspeed = 0;
   if (!no_gravity) {
     fall();
@@ -109,19 +115,10 @@ void cutscene_pibbet::step(world& w) {
 bool cutscene_pibbet::land_on_tiles(const world& w) {
   constexpr int half_tile = tile_size / 2;
   const box body = bounds();
-  const int level = body.bottom + round_up(vspeed) + 1;
-  if (!w.solid_at(body.left, level) && !w.solid_at(body.right, level)) return false;
+  if (!ground_at(w, body.bottom + round_up(vspeed) + 1)) return false;
   if (vspeed > 0) {
     y = half_tile * round_down(y / half_tile) + tile_size - 1 - (body.bottom - round_nearest(y));
   }
-  return true;
-}
-
-bool cutscene_pibbet::land_on_walls(world& w) {
-  const auto* wall = w.first_overlap<walls>(*this, 0, vspeed);
-  if (wall == nullptr) return false;
-  const int way = sign(vspeed);
-  if (!overlaps(*wall)) step_pixels(*this, 0, way, [&] { return overlaps(*wall, 0, way); });
   return true;
 }
 

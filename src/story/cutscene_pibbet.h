@@ -21,7 +21,6 @@ class cutscene_pibbet : public object<cutscene_pibbet, cutscene_actors> {
 
   bool no_gravity = true;
   bool no_collide = false;
-  double turning_speed = 0;
 
  private:
   instance& start_up(world& w);
@@ -30,7 +29,6 @@ class cutscene_pibbet : public object<cutscene_pibbet, cutscene_actors> {
   void sweat(world& w) const;
   void snooze(world& w);
   bool land_on_tiles(const world& w);
-  bool land_on_walls(world& w);
   void tumble(const world& w);
 
   bool snore_ = false;

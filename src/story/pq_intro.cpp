@@ -20,15 +20,12 @@ QUORBEL_OBJECT(cutscene_balloon);
 // them, and a boulder comes last.
 class pq_intro : public object<pq_intro> {
  public:
-  // The theme is for the props and the leaves, which would otherwise follow the last stage's.
   void create(world& w) override {
-    globals(w).stage_type = theme::forest;
-    globals(w).alt_pal = true;
     w.audio.loop("snd_forest_ambience"_sound);
     timers.set(leaf_timer, leaf_period);
-    timers.set(doze_timer, 240);
-    timers.set(balloon_timer, 360);
-    timers.set(wake_timer, 990);
+    timers.set(doze_timer, doze_at);
+    timers.set(balloon_timer, balloon_at);
+    timers.set(wake_timer, wake_at);
   }
 
   void on_timer(world& w, timer_id timer) override {
@@ -47,11 +44,11 @@ class pq_intro : public object<pq_intro> {
   }
 
   void step(world& w) override {
-    if (take_off_stage<cutscene_possum_boulder>(w, wings)) end_scene(w);
-    if (take_off_stage<cutscene_pibbet>(w, wings)) {
+    if (take_off_stage(w, w.first<cutscene_possum_boulder>(), wings)) end_scene(w);
+    if (take_off_stage(w, w.first<cutscene_pibbet>(), wings)) {
       w.create<cutscene_possum_boulder>(boulder_start, layers::instances).hspeed = units(24);
     }
-    if (take_off_stage<cutscene_balloon>(w, 0)) {
+    if (take_off_stage(w, w.first<cutscene_balloon>(), 0)) {
       for (cutscene_baby& child : w.all<cutscene_baby>()) {
         if (lured(child)) child.release();
       }
@@ -62,19 +59,13 @@ class pq_intro : public object<pq_intro> {
   enum : timer_id { leaf_timer, doze_timer, balloon_timer, wake_timer };
 
   static constexpr int leaf_period = 96;
+  static constexpr int doze_at = 240;
+  static constexpr int balloon_at = 360;
+  static constexpr int wake_at = 990;
   static constexpr double wings = 64;
   static constexpr point boulder_start{-64, 525};
 
   static bool lured(const cutscene_baby& child) { return child.colour != possum_child; }
-
-  // Removes the actor once it is more than `margin` past the view's right edge.
-  template <class Actor>
-  static bool take_off_stage(world& w, double margin) {
-    Actor* actor = w.first<Actor>();
-    if (actor == nullptr || actor->x <= globals(w).screen().right() + margin) return false;
-    w.remove(*actor);
-    return true;
-  }
 
   static void drop_leaf(world& w) {
     const game_globals& g = globals(w);

@@ -121,6 +121,21 @@ TEST(Landing, TheMusicPlaysOnThroughTheCostumeShop) {
   EXPECT_FALSE(game.heard("snd_pq_landing"_sound));
 }
 
+TEST(Landing, TheMusicStartsOverAfterMidnightAndIsSilentWhenSwitchedOff) {
+  constexpr sound_id music = "snd_pq_landing"_sound;
+  for (const bool disabled : {false, true}) {
+    test_game game;
+    globals(game.w).music_disabled = disabled;
+    game.devices.clock().set(*parse_date_time("2028-01-01T23:59:58"));
+    open_landing(game);
+    ASSERT_TRUE(game.w.audio.playing(music));
+    ASSERT_GT(game.run_until([&] { return !game.w.audio.playing(music); }), 0);
+    EXPECT_GT(game.run_until([&] { return game.w.audio.playing(music); }), 0);
+    EXPECT_EQ(game.the<pq_level_box>().current_level, 2);
+    EXPECT_EQ(game.w.audio.gain(music), disabled ? 0 : 1);
+  }
+}
+
 TEST(Landing, ADesktopHasALeaderboardOnlyWithAStore) {
   for (const bool has_store : {false, true}) {
     test_game game;

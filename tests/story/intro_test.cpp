@@ -1,12 +1,33 @@
 #include <gtest/gtest.h>
 
+#include "engine/kind.h"
 #include "frame/globals.h"
 #include "story/cutscene_baby.h"
 #include "story/cutscene_pibbet.h"
 #include "support/test_game.h"
 
 namespace quorbel {
+
+struct toy_bus : object<toy_bus, boardable> {
+  static void describe(kind<toy_bus>& k) { k.sprite("spr_pq_level_box"_sprite); }
+  void take_aboard(world& /*w*/) override { ++passengers; }
+
+  int passengers = 0;
+};
+QUORBEL_OBJECT(toy_bus);
+
 namespace {
+
+// A floor whose top is at y = 160.
+constexpr std::string_view bare_floor = R"(
+  panel 0 0
+  ..............................
+  ..............................
+  ..............................
+  ..............................
+  ..............................
+  ##############################
+)";
 
 int frames_to_tutorial(test_game& game) {
   return game.run_until([&] { return game.w.room().name == "Tutorial"; });
@@ -64,6 +85,44 @@ TEST(Cutscene, AWorldsSceneShowsItsCardsAndEndsBehindTheBars) {
   EXPECT_EQ(game.w.room().name, "CutscenePort");
   EXPECT_NEAR(game.the("letterbox").y, -5, 0.001);
   EXPECT_NEAR(game.the("cutscene_title_right").x, 960, 0.001);
+}
+
+TEST(Cutscene, SceneryReplacesTheLastStagesThemeAndItsCloudsDrift) {
+  test_game game;
+  globals(game.w).stage_type = theme::snow;
+  globals(game.w).alt_pal = true;
+  game.enter("scenery Port\nplace cutscene_logic 0 0" + std::string(bare_floor));
+  EXPECT_EQ(globals(game.w).stage_type, theme::port);
+  EXPECT_FALSE(globals(game.w).alt_pal);
+  game.run(90);
+  EXPECT_NEAR(game.w.find_backdrop("Background_2")->position.x, -30, 0.001);
+}
+
+TEST(Cutscene, ChildrenBoardABusFromEitherEnd) {
+  test_game game;
+  game.enter("place toy_bus 150 0\nplace cutscene_baby 20 120\nplace cutscene_baby 900 120" +
+             std::string(bare_floor));
+  for (cutscene_baby& child : game.w.all<cutscene_baby>()) child.bus = game.the<toy_bus>();
+  game.run(120);
+  EXPECT_EQ(game.the<toy_bus>().passengers, 2);
+  EXPECT_EQ(game.count("cutscene_baby"), 0);
+}
+
+TEST(Cutscene, InTheEndingTheActorsHangUntilTheChildrenAreDroppedOnAPile) {
+  test_game game;
+  game.enter("place cutscene_pibbet 400 60" + std::string(bare_floor), "Ending");
+  auto& lower = game.w.create<cutscene_baby>({100, 60}, 0);
+  auto& upper = game.w.create<cutscene_baby>({100, -40}, 0);
+  game.run(30);
+  EXPECT_GT(game.the<cutscene_pibbet>().angle, 0);
+  EXPECT_EQ(lower.y, 60);
+
+  lower.vspeed = upper.vspeed = units(30);
+  game.run(100);
+  EXPECT_TRUE(lower.on_ground && upper.on_ground);
+  EXPECT_NEAR(lower.bounds().bottom, 160 + 20, units(30));
+  EXPECT_NEAR(upper.bounds().bottom, lower.bounds().top, units(30));
+  EXPECT_TRUE(game.heard("snd_thud"_sound));
 }
 
 }  // namespace
