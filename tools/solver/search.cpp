@@ -11,6 +11,7 @@
 #include "engine/content_error.h"
 #include "frame/globals.h"
 #include "mechanics/barrel_cannon.h"
+#include "mechanics/crates.h"
 #include "solver/distance_field.h"
 #include "solver/progress.h"
 #include "stage/baby.h"
@@ -70,6 +71,13 @@ struct state {
 };
 
 std::int64_t bucket(double value, double size) { return round_down(value / size); }
+
+bool is_pushing(const world& w) {
+  for (const crates& crate : w.all<crates>()) {
+    if (crate.hspeed != 0) return true;
+  }
+  return false;
+}
 
 bool is_in_barrel(const world& w) {
   for (const cannon_sensor& sensor : w.all<cannon_sensor>()) {
@@ -187,6 +195,7 @@ class searcher {
 
     keep_pioneers(order);
     keep_barrel_riders(order);
+    keep_pushers(order);
     keep_best(order);
     std::ranges::stable_sort(order, {}, [](const state* s) { return -s->place_found; });
     keep_best(order);
@@ -222,6 +231,15 @@ class searcher {
       if (is_in_barrel(s->w) && riders.insert(s->spot ^ hero_of(*s).play_state()).second) {
         s->kept = true;
       }
+    }
+  }
+
+  // Pushing is slow, so those who leap ahead of a crate would crowd out those who bring it along.
+  void keep_pushers(const std::vector<state*>& order) const {
+    std::unordered_set<std::uint64_t> pushers;
+    for (state* s : order) {
+      if (std::cmp_greater_equal(pushers.size(), breadth_ / 5)) return;
+      if (s->resting && is_pushing(s->w) && pushers.insert(s->spot).second) s->kept = true;
     }
   }
 
