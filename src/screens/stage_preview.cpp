@@ -11,6 +11,7 @@
 #include "platform/scripted/scripted_platform.h"
 #include "stage/decor.h"
 #include "stage/families.h"
+#include "stage/hero_body.h"
 
 namespace quorbel {
 namespace {
@@ -19,7 +20,7 @@ constexpr int warm_up_frames = 45;
 constexpr int nearest_depth = layers::front_top + 1;  // leaves out covers, hints and the clock
 
 // How a framing is judged. A thing counts for less if the picture already holds its like.
-constexpr double scenery_worth = 0.6;
+constexpr double scenery_worth = 0.3;
 constexpr double danger_worth = 1.5;
 constexpr double repeat_worth = 0.25;
 constexpr double best_ground_share = 0.25;
@@ -33,6 +34,7 @@ struct subject {
 };
 
 double worth_of(const instance& thing) {
+  if (is<hero_body>(thing)) return 0;  // or most pictures would be of the quiet start
   if (is<decor>(thing) || is<liquids>(thing)) return scenery_worth;
   return is<hazards>(thing) ? danger_worth : 1;
 }

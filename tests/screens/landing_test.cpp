@@ -60,9 +60,6 @@ TEST(Landing, MidnightBringsTheNextDaysStage) {
         night{"2028-02-29T23:59:58", 366, 60}}) {
     SCOPED_TRACE(begins);
     test_game game;
-    for (const int stage : {before, after}) {
-      game.enter("stage Meadow\npanel 0 0\n.S...C\n######", stage_room_name(stage));
-    }
     game.devices.clock().set(*parse_date_time(begins));
     open_landing(game);
     EXPECT_EQ(game.the<pq_level_box>().current_level, before);
