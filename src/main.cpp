@@ -5,6 +5,7 @@
 #include <exception>
 #include <iostream>
 
+#include "engine/catalogue.h"
 #include "platform/desktop/desktop_platform.h"
 #include "platform/desktop/folders.h"
 #include "platform/desktop/game_window.h"
@@ -16,6 +17,7 @@ namespace {
 void play() {
   const std::string content = content_folder();
   const auto rooms = open_content(content);
+  check_catalogue(content);
   game_window window(content);
   desktop_platform desktop(window);
 

@@ -21,7 +21,13 @@ install_missing_packages() {
   ((${#missing[@]} > 0)) || return 0
 
   local apt=(env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 -q)
-  ((EUID == 0)) || apt=(sudo "${apt[@]}")
+  if ((EUID != 0)); then
+    if ! command -v sudo >/dev/null; then
+      echo "There is no sudo here. As root, run: apt-get install ${missing[*]}" >&2
+      return 1
+    fi
+    apt=(sudo "${apt[@]}")
+  fi
   echo "Installing ${missing[*]}"
   "${apt[@]}" update || echo "Going on with the package lists as they were." >&2
   "${apt[@]}" install -y --no-install-recommends "${missing[@]}"

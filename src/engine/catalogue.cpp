@@ -183,6 +183,22 @@ void load_catalogue(const std::string& folder) {
   }
 }
 
+void check_catalogue(const std::string& folder) {
+  for (const named_asset& named : assets_named_in_code()) {
+    if (!has_asset(named.kind, named.name)) report_missing(named.name);
+  }
+  const auto require_file = [](const std::string& path) {
+    if (!content_file_exists(path)) throw content_error(path + " is missing from the content");
+  };
+  for (const page_info& page : pages) {
+    require_file(folder + "/pictures/" + page.name + "@1x.png");
+    require_file(folder + "/pictures/" + page.name + "@2x.png");
+  }
+  for (const sound_info& sound : sounds.entries()) {
+    require_file(folder + "/sounds/" + sound.name + ".ogg");
+  }
+}
+
 void add_to_catalogue(std::string_view index, const std::string& file) {
   int line_number = 0;
   try {

@@ -71,6 +71,10 @@ struct sound_info {
 // Reads sprites.index and sounds.index of a baked folder. Throws content_error.
 void load_catalogue(const std::string& folder);
 
+// Throws content_error unless the catalogue has every asset that the code names, and the folder a
+// file for every page and sound. Those are read only when needed, which may be in mid-game.
+void check_catalogue(const std::string& folder);
+
 // Adds the entries of an index given as text; `file` is for error messages.
 void add_to_catalogue(std::string_view index, const std::string& file);
 

@@ -16,6 +16,7 @@ namespace {
 
 constexpr int most_panels = 63;
 constexpr int most_pixels = 100000;
+constexpr int most_tiles = most_pixels / tile_size;
 
 std::string_view without_trailing_blanks(std::string_view line) {
   return line.substr(0, line.find_last_not_of(" \t\r") + 1);
@@ -28,6 +29,16 @@ colour read_colour(const std::string& hex) {
     refuse(hex + " is not a colour of the form rrggbb");
   }
   return rgb(value);
+}
+
+blueprint read_mark(const statement& line, const room_dialect& dialect) {
+  if (line.keyword != "mark") refuse("unknown keyword " + line.keyword);
+  line.expect_words(2, 2, "CHARACTER TYPE setting=value...");
+  const std::string& mark = line.words[0].text;
+  if (mark.size() != 1 || mark[0] == panel_grid::air || mark[0] == panel_grid::ground) {
+    refuse("a mark is one character, and neither . nor #");
+  }
+  return read_blueprint(line.words[1].text, line.settings, dialect);
 }
 
 class room_reader {
@@ -64,7 +75,6 @@ class room_reader {
   void read_statement(const statement& line) {
     const auto& known = dialect_.keywords;
     if (line.keyword == "mark") {
-      line.expect_words(2, 2, "CHARACTER TYPE setting=value...");
       add_mark(line);
     } else if (line.keyword == "place") {
       room_.plan.placed.push_back(read_placement(line, dialect_));
@@ -102,18 +112,17 @@ class room_reader {
       plan.ground_sprite = sprite_named(words[0].text);
     } else if (line.keyword == "waypoint") {
       line.expect_words(2, 2, "COLUMN ROW");
-      plan.waypoints.push_back(point{words[0].number() + 0.5, words[1].number() + 0.5} * tile_size);
+      const point cell{words[0].number(-most_tiles, most_tiles),
+                       words[1].number(-most_tiles, most_tiles)};
+      plan.waypoints.push_back((cell + point{0.5, 0.5}) * tile_size);
     } else {
       refuse("unknown keyword " + line.keyword);
     }
   }
 
   void add_mark(const statement& line) {
-    const std::string& mark = line.words[0].text;
-    if (mark.size() != 1 || mark[0] == panel_grid::air || mark[0] == panel_grid::ground) {
-      refuse("a mark is one character, and neither . nor #");
-    }
-    legend_[mark[0]].push_back(read_blueprint(line.words[1].text, line.settings, dialect_));
+    const blueprint meaning = read_mark(line, dialect_);
+    legend_[line.words[0].text[0]].push_back(meaning);
   }
 
   const std::vector<blueprint>& meaning_of(char mark) {
@@ -173,6 +182,12 @@ class room_reader {
 room_file read_room_file(std::string_view text, const std::string& file,
                          const room_dialect& dialect) {
   return room_reader(file, dialect).read(text);
+}
+
+std::vector<statement> read_marks(const std::string& file, const room_dialect& dialect) {
+  std::vector<statement> marks = read_statements(file);
+  for (const statement& line : marks) at_line(file, line.line, [&] { read_mark(line, dialect); });
+  return marks;
 }
 
 std::shared_ptr<const instance> read_placement(const statement& line, const room_dialect& dialect) {

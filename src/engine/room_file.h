@@ -35,6 +35,9 @@ struct room_file {
 room_file read_room_file(std::string_view text, const std::string& file,
                          const room_dialect& dialect);
 
+// A file of nothing but `mark` lines, for a dialect's common_marks. Throws likewise.
+std::vector<statement> read_marks(const std::string& file, const room_dialect& dialect);
+
 // The lines `place TYPE X Y ...` and `layer NAME SPRITE REPEAT ...` on their own, for a game that
 // furnishes rooms itself. They throw the reason alone.
 std::shared_ptr<const instance> read_placement(const statement& line, const room_dialect& dialect);

@@ -9,6 +9,7 @@ namespace quorbel {
 namespace {
 
 constexpr std::string_view blanks = " \t\r";
+constexpr double farthest = 100000;
 
 void skip_blanks(std::string_view& text) {
   text.remove_prefix(std::min(text.size(), text.find_first_not_of(blanks)));
@@ -78,7 +79,10 @@ std::vector<statement> read_statements(const std::string& file) {
 point parse_point(const literal& value) {
   const auto halves = split(value.text, ',');
   if (halves.size() != 2) refuse("\"" + value.text + "\" is not of the form x,y");
-  return {literal{std::string(halves[0])}.number(), literal{std::string(halves[1])}.number()};
+  const auto coordinate = [](std::string_view half) {
+    return literal{std::string(half)}.number(-farthest, farthest);
+  };
+  return {coordinate(halves[0]), coordinate(halves[1])};
 }
 
 }  // namespace quorbel

@@ -77,7 +77,7 @@ void world::deliver_answers() {
 }
 
 // All contacts are found before any is reported, so both sides hear of one even if the first
-// handler moves or removes either. Only an object that has removed itself hears no more.
+// handler moves or removes either. An object that is gone after hearing of one hears of no more.
 void world::report_contacts() {
   std::vector<contact> contacts;
   visit_active(objects_.in_phase(phase::contacts), [&](instance& hearer) {

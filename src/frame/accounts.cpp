@@ -43,4 +43,10 @@ void gameserver_login(world& w) {
   if (code != 0) device.log().write("login failed - " + std::to_string(code));
 }
 
+void gameserver_logout(world& w) {
+  platform& device = devices(w);
+  const int code = device.nintendo_switch()->log_out(accounts(w).user_index);
+  if (code != 0) device.log().write("logout failed - " + std::to_string(code));
+}
+
 }  // namespace quorbel

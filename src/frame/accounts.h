@@ -40,5 +40,6 @@ void initialise_leaderboards(world& w);
 
 // Switch only. A refusal is logged; the server's answer comes as an online_event.
 void gameserver_login(world& w);
+void gameserver_logout(world& w);
 
 }  // namespace quorbel

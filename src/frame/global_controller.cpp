@@ -31,8 +31,7 @@ void watch_xbox_user(world& w, const xbox_services& xbox) {
 }
 
 void prepare_for_suspend(world& w, xbox_services& xbox) {
-  const object_type* stage = find_object_type("stage_logic");
-  if (stage != nullptr && w.all(stage->key).first() != nullptr) globals(w).game_paused = true;
+  if (w.all(find_object_type("stage_logic")->key).first() != nullptr) globals(w).game_paused = true;
   xbox.allow_suspend();
 }
 
@@ -73,7 +72,8 @@ void global_controller::step(world& w) {
   saves.step(w);
   if (xbox != nullptr) watch_xbox_user(w, *xbox);
   if (error_box_due_ && in_error(g)) show_error_box(w);
-  if (!g.game_paused) follow_system_pause(w);
+  // A stage that was asked to pause just as the system froze it can only answer once it is thawed.
+  if (!g.game_paused || g.os_paused) follow_system_pause(w);
   follow_input_device(w.input, g);
   if (xbox != nullptr && xbox->suspending()) prepare_for_suspend(w, *xbox);
 }

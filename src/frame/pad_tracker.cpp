@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "frame/globals.h"
@@ -68,6 +69,17 @@ void untrack_pad(world& w, int pad) {
   devices(w).log().write(
       fmt::format("Destroying controller: {} in slot {}", console.pad_description(pad), pad));
   record->lost = true;
+}
+
+void AddGamePad(world& w, std::vector<int>& active_pads, int pad) {
+  if (std::ranges::count(active_pads, pad) > 0) return;
+  active_pads.push_back(pad);
+  devices(w).log().write(fmt::format("Controller added: {}", pad));
+}
+
+void RemoveGamePad(world& w, std::vector<int>& active_pads, int pad) {
+  if (std::erase(active_pads, pad) == 0) return;
+  devices(w).log().write(fmt::format("Controller removed: {}", pad));
 }
 
 QUORBEL_OBJECT(pad_tracker);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/input.h"
 #include "frame/services.h"
@@ -29,6 +30,10 @@ struct pad_tracker : object<pad_tracker, services> {
 // For the Switch's reports of a pad that has come or gone.
 void track_pad(world& w, int pad);
 void untrack_pad(world& w, int pad);
+
+// For a port that keeps its own list of the pads in play. A pad is in it once.
+void AddGamePad(world& w, std::vector<int>& active_pads, int pad);
+void RemoveGamePad(world& w, std::vector<int>& active_pads, int pad);
 
 // A button is held, or the stick is pushed well to one side.
 bool pad_in_use(const input_edges& input, int pad);

@@ -11,11 +11,13 @@
 namespace quorbel {
 namespace {
 
-constexpr save_slot slot{.group = "asyncsavegroup",
-                         .file = "quorbel_save.sav",
-                         .title = "Quorbel",
-                         .subtitle = "Save game file",
-                         .is_whole = is_whole_save};
+constexpr save_group loading_group{.name = "asyncsavegroup", .title = "Quorbel"};
+constexpr save_group saving_group{.name = loading_group.name,
+                                  .title = loading_group.title,
+                                  .subtitle = "Save game file",
+                                  .slot_size = 1};
+
+save_slot slot_in(const save_group& group) { return {group, "quorbel_save.sav", is_whole_save}; }
 
 void log_answer(debug_log& log, const save_answer& ended) {
   log.write(fmt::format(R"({{"id":{},"status":{},"error":{}}})", ended.id, ended.failed() ? -1 : 0,
@@ -44,7 +46,7 @@ void save_queue::start_save(world& w) {
   try_to_save = false;
   if (xbox_services* xbox = device.xbox()) xbox->set_save_data_user(accounts(w).active_user);
   device.log().write("saving...");
-  saveid_ = device.saves.start_save(device.files(), slot, write_save(globals(w)));
+  saveid_ = device.saves.start_save(device.files(), slot_in(saving_group), write_save(globals(w)));
   if (switch_services* console = device.nintendo_switch()) console->commit_save_data();
 }
 
@@ -53,7 +55,7 @@ void save_queue::start_load(world& w) {
   try_to_load = false;
   reader_ = accounts(w).active_user;
   device.log().write("loading...");
-  loadid_ = device.saves.start_load(device.files(), slot);
+  loadid_ = device.saves.start_load(device.files(), slot_in(loading_group));
 }
 
 void save_queue::hear(world& w, const save_answer& ended) {

@@ -1,12 +1,34 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "frame/accounts.h"
 #include "frame/services.h"
 #include "platform/platform.h"
 
 namespace quorbel {
+namespace {
+
+std::string as_json(const online_event& event) {
+  using json = nlohmann::ordered_json;
+  json fields{{"id", event.id},
+              {"status", event.status},
+              {"error", event.error},
+              {"userid", event.userid},
+              {"user_index", event.user_index}};
+  if (event.id == online_event::scores) {
+    fields["mode"] = static_cast<int>(event.mode);
+    json& rows = fields["rows"] = json::array();
+    for (const board_row& row : event.rows) {
+      rows.push_back({{"rank", row.rank}, {"score", row.score}, {"name", row.name}});
+    }
+  }
+  // Names come from the network, and need not be UTF-8.
+  return fields.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+}  // namespace
 
 // The Switch's watchdog: it logs in again, at a limited rate, when the connection is lost, and
 // counts the online answers so that the screens can ration their requests.
@@ -54,9 +76,7 @@ struct switch_global : object<switch_global, services> {
     const auto* event = news.as<online_event>();
     if (event == nullptr) return;
     debug_log& log = devices(w).log();
-    log.write(fmt::format(
-        R"(social event: {{"id":{},"status":{:?},"error":{},"userid":{:?},"user_index":{}}})",
-        event->id, event->status, event->error, event->userid, event->user_index));
+    log.write("social event: " + as_json(*event));
     log.write(fmt::format("CALL_COUNT: {}", ++accounts(w).call_count));
     if (event->id == online_event::game_server) hear_game_server(w, *event);
   }

@@ -129,8 +129,9 @@ class switch_services {
   // Tries to bring the network up, and tells whether it is.
   virtual bool connect() = 0;
 
-  // 0 when the request is accepted. The server's own word comes later, as an online_event.
+  // 0 when a request is accepted. The server's own word comes later, as an online_event.
   virtual int log_in(console_user user, std::string_view title_id, std::string_view password) = 0;
+  virtual int log_out(console_user user) = 0;
 
   virtual void post_score(console_user user, std::string_view board, int milliseconds) = 0;
   virtual void post_common_data(console_user user, std::string_view nickname,

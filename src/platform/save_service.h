@@ -10,15 +10,10 @@
 
 namespace quorbel {
 
-// A saved game's file, with what a console's own menus show of it.
+// Where a saved game is kept.
 struct save_slot {
-  std::string_view group;
+  save_group group;
   std::string_view file;
-  std::string_view title;
-  std::string_view subtitle;
-  bool show_dialog = false;
-  int pad_index = 0;
-  int size = 1;
   bool (*is_whole)(std::string_view bytes) = nullptr;  // tells a good file from a damaged one
 };
 

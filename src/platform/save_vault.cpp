@@ -13,7 +13,9 @@ constexpr std::array<std::string_view, 3> newest_first = {"", twin, previous};
 // The steps of one save or load, which note in its answer what went wrong.
 class operation {
  public:
-  operation(storage& files, const save_slot& slot) : files_(&files), file_(slot.file) {}
+  operation(storage& files, const save_slot& slot) : files_(&files), file_(slot.file) {
+    files.begin_group(slot.group);
+  }
 
   std::string name(std::string_view suffix) const { return std::string(file_).append(suffix); }
 

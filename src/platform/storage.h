@@ -20,10 +20,23 @@ struct [[nodiscard]] file_result {
   bool failed() const { return status == file_status::failed; }
 };
 
+// What a console's own menus are told of the saved game that is about to be written or read.
+struct save_group {
+  std::string_view name;
+  std::string_view title;
+  std::string_view subtitle;  // this and the size are given for a save only
+  int slot_size = 0;
+  bool show_dialog = false;
+  int pad_index = 0;
+};
+
 // The game's own files, by plain name. An operation that reports `done` has reached the disk.
 class storage {
  public:
   virtual ~storage() = default;
+
+  // Comes before each save and each load. A plain folder has no use for it.
+  virtual void begin_group(const save_group& /*group*/) {}
 
   virtual file_result read(std::string_view name) = 0;
 

@@ -164,6 +164,22 @@ void pause_menu::create(world& w) {
   drop_in<pause_menu_inner>(w, pause_menu_inner::drop);
 }
 
+// The pause panel, for a port that wants one shown for as long as the system pauses the game. The
+// system has the player's input meanwhile.
+struct os_pause_overlay : object<os_pause_overlay, modal_panel> {
+  void create(world& w) override {
+    modal_panel::create(w);
+    drop_in<pause_menu_inner>(w).button_pressed = true;
+  }
+
+  void step(world& w) override {
+    if (globals(w).os_paused) return;
+    apply_sound_settings(w);
+    w.remove(*this);
+  }
+};
+
+QUORBEL_OBJECT(os_pause_overlay);
 QUORBEL_OBJECT(pause_menu);
 QUORBEL_OBJECT(pause_menu_inner);
 

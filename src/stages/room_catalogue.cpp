@@ -13,7 +13,7 @@ namespace {
 constexpr std::string_view room_suffix = ".room";
 
 room_dialect game_dialect(const std::string& folder) {
-  return {
+  room_dialect dialect{
       .layers = {{"CameraBounds", layers::camera_bounds},
                  {"FrontTop", layers::front_top},
                  {"Text", layers::text},
@@ -24,9 +24,10 @@ room_dialect game_dialect(const std::string& folder) {
       .object_depth = layers::instances,
       .ground_depth = layers::ground,
       .backdrop_depth = layers::backdrops,
-      .common_marks = read_statements(folder + "/rooms/common.marks"),
       .keywords = {"stage", "scenery"},
   };
+  dialect.common_marks = read_marks(folder + "/rooms/common.marks", dialect);
+  return dialect;
 }
 
 }  // namespace
@@ -35,7 +36,8 @@ room_catalogue::room_catalogue(std::string folder)
     : folder_(std::move(folder)), dialect_(game_dialect(folder_)) {
   for (const char* part : {"/rooms", "/stages"}) {
     for (const std::string& file : content_files(folder_ + part, room_suffix)) {
-      files_[file_stem(file)] = file;
+      const auto [listed, is_new] = files_.emplace(file_stem(file), file);
+      if (!is_new) throw content_error(file, 1, "the name is taken by " + listed->second);
     }
   }
 }
@@ -57,6 +59,9 @@ std::shared_ptr<const room_plan> room_catalogue::plan(std::string_view name) con
 std::shared_ptr<const room_plan> room_catalogue::read(std::string_view text,
                                                       const std::string& file) const {
   room_file room = read_room_file(text, file, dialect_);
+  if (room.dialect_lines.size() > 1) {
+    throw content_error(file, room.dialect_lines[1].line, "the room has a theme already");
+  }
   for (const statement& line : room.dialect_lines) {
     at_line(file, line.line, [&] { furnish(room.plan, line, dialect_, folder_); });
   }

@@ -65,6 +65,7 @@ TEST(room_file, reports_each_mistake_with_its_line_and_reason) {
       {"panel 0 0\n.\n\npanel 0 0\n.", ":4: the place has a panel"},
       {"panel 1 0\n.", ":1: no panel says how wide 0 is"},
       {"panel 0 0\n.\n?", ":3: no mark says what ? is"},
+      {"waypoint 1e30 1", ":1: 1e30 is not from -3125 to 3125"},
       {"sise 1 1", ":1: unknown keyword sise"},
       {"", ":1: the room has no panel and no size"},
   };

@@ -102,6 +102,34 @@ TEST(global_controller, freezes_while_the_system_pauses_even_across_a_room_chang
   EXPECT_TRUE(running(game));
 }
 
+TEST(global_controller, a_pause_asked_for_just_as_the_system_pauses_opens_afterwards) {
+  test_game game;
+  game.enter("stage Forest\npanel 0 0\n.S.\n###");
+  game.run(5);
+  game.devices.device.paused_by_system = true;
+  game.press(key::escape);
+  game.devices.device.paused_by_system = false;
+  game.run(3);
+  EXPECT_EQ(game.count("pause_menu"), 1);
+}
+
+TEST(spare_boxes, each_shows_and_goes_without_a_trace) {
+  test_game game;
+  game.enter("size 960 540");
+  const int before = game.count("instance");
+  for (const char* box : {"save_corrupt", "save_full", "os_pause_overlay"}) {
+    game.devices.device.paused_by_system = std::string_view(box) == "os_pause_overlay";
+    game.run(1);
+    game.w.create(box, {}, 0);
+    game.run(50);
+    EXPECT_EQ(game.count("modal_inner"), 1) << box;
+    game.press(key::enter);
+    game.devices.device.paused_by_system = false;
+    game.run(6);
+    EXPECT_EQ(game.count("instance"), before) << box;
+  }
+}
+
 TEST(global_controller, rumble_follows_the_device_and_the_latest_pattern) {
   test_game game;
   const recorded_motors& pad = game.devices.motors();

@@ -193,5 +193,13 @@ TEST(saving, quitting_finishes_running_and_pending_saves_on_a_real_disk) {
   EXPECT_EQ(globals(w).streak, 5);
 }
 
+TEST(saving, a_console_is_told_the_slot_before_a_load_and_a_save) {
+  launch game({}, operating_system::ps4);
+  EXPECT_EQ(game.disk.last_group.title, "Quorbel");
+  EXPECT_EQ(game.disk.last_group.subtitle, "");
+  game.save(1);
+  EXPECT_EQ(game.disk.last_group.subtitle, "Save game file");
+}
+
 }  // namespace
 }  // namespace quorbel

@@ -96,6 +96,18 @@ TEST(switch_watchdog, logs_in_three_times_a_period_until_the_server_confirms) {
   EXPECT_EQ(accounts(game.w).call_count, 0);
 }
 
+TEST(switch_watchdog, logs_score_rows_whatever_their_names_and_a_refused_logout) {
+  test_game game(operating_system::nintendo_switch);
+  game.devices.answers.post(
+      online_event{.id = online_event::scores, .rows = {{3, 1500, "A\n\xff"}}});
+  game.run(1);
+  EXPECT_TRUE(game.devices.log().mentions(R"("rows":[{"rank":3,"score":1500,"name":"A\n)"));
+
+  game.devices.nintendo_switch()->logout_code = 7;
+  gameserver_logout(game.w);
+  EXPECT_TRUE(game.devices.log().mentions("logout failed - 7"));
+}
+
 TEST(switch_pads, a_pair_is_tracked_until_both_halves_are_gone) {
   test_game game(operating_system::nintendo_switch);
   const auto report = [&](auto news, joy_con_pair halves) {

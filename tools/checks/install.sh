@@ -9,5 +9,7 @@ start_screen
 start_game "$scratch/moved/bin/quorbel"
 quit_game
 
+rm "$scratch/moved/share/quorbel/sounds/snd_ending_theme.ogg"
+refuses_to_start "$scratch/moved/bin/quorbel" snd_ending_theme
 rm -r "$scratch/moved/share"
 refuses_to_start "$scratch/moved/bin/quorbel" content

@@ -58,13 +58,14 @@ stage_cost measure(const std::string& stage, const content& baked) {
   stand_in.log().recording = stand_in.motors().recording = false;
 
   stage_cost cost;
-  world start(baked.rooms);
+  const auto rooms = baked.rooms();
+  world start(rooms);
   cost.opening_us = microseconds_for([&] {
-    start = start_game_in(stage, baked.rooms, stand_in);
+    start = start_game_in(stage, rooms, stand_in);
     draw_first_frame(start, stand_in, baked.folder);
   });
 
-  const input_script route = route_of(*baked.rooms->plan(stage)).value_or(input_script{});
+  const input_script route = route_of(start.room()).value_or(input_script{});
   cost.frames = route.frames() > 0 ? route.frames() : frames_without_route;
   cost.playing_us = std::numeric_limits<double>::max();
   for (int round = 0; round < rounds; ++round) {

@@ -10,7 +10,9 @@
 
 namespace quorbel::rig {
 
-content::content() : folder(content_folder()), rooms(open_content(folder)) {}
+content::content() : folder(content_folder()) { open_content(folder); }
+
+std::shared_ptr<const room_source> content::rooms() const { return open_content(folder); }
 
 std::vector<std::string> content::stage_names() const {
   std::vector<std::string> names = room_names(folder);

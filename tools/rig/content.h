@@ -20,8 +20,11 @@ struct content {
   // The file that a room was baked from, where its route belongs. A path is its own source.
   std::string source_file_of(const std::string& room) const;
 
+  // A fresh set each time: a room entered by its path stands in for the baked one of its name, and
+  // should do so only in its own game.
+  std::shared_ptr<const room_source> rooms() const;
+
   std::string folder;
-  std::shared_ptr<const room_source> rooms;
 };
 
 // The route beside the room's file, if there is one.

@@ -105,7 +105,7 @@ int map(arguments& words) {
 
   const content baked;
   scripted_platform stand_in;
-  const world start = start_game_in(room_name, baked.rooms, stand_in);
+  const world start = start_game_in(room_name, baked.rooms(), stand_in);
   world w = start;
   stand_in.run_frame(w);
 

@@ -119,7 +119,7 @@ int play(arguments& words) {
   stand_in.motors().recording = false;
   if (options.date) stand_in.clock().set(*options.date);
   if (!options.save_folder.empty()) stand_in.keep_files_in(options.save_folder);
-  world w = start_game_in(options.room, baked.rooms, stand_in);
+  world w = start_game_in(options.room, baked.rooms(), stand_in);
   if (options.inputs.uses_pad()) stand_in.answers.post(pad_connected{0});
 
   const int frames = frames_to_run(options);

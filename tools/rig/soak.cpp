@@ -68,7 +68,7 @@ input_state random_input(random_stream& chance, const rect& view) {
 class subject {
  public:
   subject(const std::string& room, const content& baked, const round& plan)
-      : stand_in_(plan.system), w_(start_up(baked.rooms, stand_in_)) {
+      : stand_in_(plan.system), w_(start_up(baked.rooms(), stand_in_)) {
     stand_in_.log().recording = stand_in_.motors().recording = false;
     globals(w_).character = plan.costume;
     globals(w_).hard_mode = plan.hard_mode;

@@ -37,7 +37,7 @@ int solve(arguments& words) {
   const std::string file = baked.source_file_of(room);
   scripted_platform stand_in;
   stand_in.log().recording = stand_in.motors().recording = false;
-  const world start = start_game_in(file, baked.rooms, stand_in);
+  const world start = start_game_in(file, baked.rooms(), stand_in);
   const double target_frames = seconds(day_of(stage_number(start)).srank_time / 100);
 
   solver::search_result found;

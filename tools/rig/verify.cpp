@@ -17,7 +17,7 @@ int verify(arguments& words) {
   bool all_proved = true;
   for (const std::string& room : words.empty() ? baked.stage_names() : words.take_rest()) {
     scripted_platform stand_in;
-    const world start = start_game_in(room, baked.rooms, stand_in);
+    const world start = start_game_in(room, baked.rooms(), stand_in);
     const std::optional<input_script> route = route_of(start.room());
     if (!route) fmt::print(stderr, "{}: there is no route\n", room);
     if (!route || !report_route(start, *route)) all_proved = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <string_view>
 
@@ -69,10 +70,21 @@ owned_renderer open_device(SDL_Window& window) {
   return owned_renderer(required(device, "a renderer"));
 }
 
+// Outside a login session Wayland cannot be there, and its library complains aloud when asked.
+sdl_subsystem start_video() {
+#ifdef __linux__
+  if (std::getenv("XDG_RUNTIME_DIR") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+  }
+#endif
+  return sdl_subsystem(SDL_INIT_VIDEO);
+}
+
 }  // namespace
 
 display::display(const std::string& content_folder)
-    : window_(open_window(video_)),
+    : video_(start_video()),
+      window_(open_window(video_)),
       device_(open_device(*window_)),
       renderer_(*device_, content_folder),
       frame_size_(usual_size) {}

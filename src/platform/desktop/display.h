@@ -23,7 +23,7 @@ class display {
  private:
   bool has_flag(Uint32 flag) const { return (SDL_GetWindowFlags(window_.get()) & flag) != 0; }
 
-  sdl_subsystem video_{SDL_INIT_VIDEO};
+  sdl_subsystem video_;
   owned_window window_;
   owned_renderer device_;
   renderer renderer_;

@@ -78,6 +78,9 @@ void renderer::render(const draw_list& frame) {
   } else {
     SDL_Texture& painting = unstretched_.sized(*device_, whole);
     paint(frame, sources, whole, &painting);
+    // A whole number of times is sharpest unfiltered. Any other stretch would shimmer.
+    const bool sharp = !frame.smoothed && shown.w % whole.w == 0 && shown.h % whole.h == 0;
+    SDL_SetTextureScaleMode(&painting, sharp ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     SDL_RenderCopy(device_, &painting, nullptr, &shown);
   }
   fill_bars(device_, screen, shown);

@@ -15,6 +15,7 @@ namespace quorbel {
 // Storage that lasts as long as the object does, and goes wrong on request.
 class memory_storage final : public storage {
  public:
+  void begin_group(const save_group& group) override { last_group = group; }
   file_result read(std::string_view name) override;
   file_result write(std::string_view name, std::string_view bytes) override;
   file_result rename(std::string_view from, std::string_view to) override;
@@ -22,6 +23,7 @@ class memory_storage final : public storage {
   file_result find(std::string_view name) override;
 
   std::map<std::string, std::string, std::less<>> contents;
+  save_group last_group;
 
   std::set<std::string, std::less<>> unreadable;
   bool read_only = false;

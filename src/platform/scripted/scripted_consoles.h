@@ -89,6 +89,10 @@ class scripted_switch final : public switch_services, public recorded_calls {
   bool online_service_available(console_user /*user*/) const override { return online_service; }
   bool connect() override { return net_->connected(); }
   int log_in(console_user user, std::string_view title_id, std::string_view password) override;
+  int log_out(console_user user) override {
+    note("log_out", user);
+    return logout_code;
+  }
 
   void post_score(console_user user, std::string_view id, int milliseconds) override {
     note("score", user, id, milliseconds);
@@ -109,6 +113,7 @@ class scripted_switch final : public switch_services, public recorded_calls {
   console_user picker_choice = 0;
   bool online_service = false;
   int login_code = 0;
+  int logout_code = 0;
   scripted_board board;
 
  private:
