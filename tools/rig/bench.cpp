@@ -3,7 +3,7 @@
 //   frame_us              a frame without drawing, over all the stages
 //   worst_stage_frame_us  the same in the heaviest stage
 //   copy_us               a copy of the world half way through a stage, over all the stages
-//   room_load_ms          the slowest stage to read, enter and draw for the first time
+//   room_load_ms          the slowest stage to read, enter and first draw, coming from the title
 
 #include <fmt/format.h>
 
@@ -13,6 +13,7 @@
 #include <limits>
 
 #include "engine/content_error.h"
+#include "frame/globals.h"
 #include "platform/desktop/offscreen.h"
 #include "platform/scripted/scripted_platform.h"
 #include "rig/commands.h"
@@ -46,23 +47,24 @@ void play_frames(world& w, platform& stand_in, const input_script& route, int fr
   for (int frame = 0; frame < frames; ++frame) stand_in.run_frame(w, inputs.next());
 }
 
-void draw_first_frame(world w, platform& stand_in, const std::string& content_folder) {
+void draw_first_frame(world w, platform& stand_in, offscreen& screen) {
   stand_in.run_frame(w);
   draw_list frame;
   w.draw(frame);
-  offscreen(frame.width, frame.height, content_folder).render(frame);
+  screen.pictures().drop_pages_unused_by(frame);
+  screen.render(frame);
 }
 
-stage_cost measure(const std::string& stage, const content& baked) {
+stage_cost measure(const std::string& stage, const content& baked, offscreen& screen) {
   scripted_platform stand_in;
   stand_in.log().recording = stand_in.motors().recording = false;
 
   stage_cost cost;
-  const auto rooms = baked.rooms();
-  world start(rooms);
+  world start = start_game_in("Title", baked.rooms(), stand_in);
+  draw_first_frame(start, stand_in, screen);
   cost.opening_us = microseconds_for([&] {
-    start = start_game_in(stage, rooms, stand_in);
-    draw_first_frame(start, stand_in, baked.folder);
+    start.enter_room(stage);
+    draw_first_frame(start, stand_in, screen);
   });
 
   const input_script route = route_of(start.room()).value_or(input_script{});
@@ -91,11 +93,13 @@ int bench(arguments& words) {
   const std::vector<std::string> stages = baked.stage_names();
   if (stages.empty()) throw content_error("there is no stage to measure");
 
+  const game_globals desktop;
+  offscreen screen(desktop.screen_width, desktop.screen_height, baked.folder);
   stage_cost total;
   double worst_frame_us = 0;
   double worst_opening_us = 0;
   for (const std::string& stage : stages) {
-    const stage_cost cost = measure(stage, baked);
+    const stage_cost cost = measure(stage, baked, screen);
     total.frames += cost.frames;
     total.playing_us += cost.playing_us;
     total.copy_us += cost.copy_us;
