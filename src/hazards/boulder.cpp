@@ -17,6 +17,7 @@
 namespace quorbel {
 namespace {
 
+constexpr sprite_id snow_look = "spr_boulder_snow"_sprite;
 constexpr sprite_id possum_look = "spr_boulder_possum"_sprite;
 constexpr point possum_debris_offset{-20, -22};
 
@@ -45,6 +46,8 @@ void boulder::create(world& w) {
   if (today_has(w, quirk::possum_boulders)) {
     sprite = possum_look;
     timers.set(shed_timer, shed_interval);
+  } else if (globals(w).stage_type == theme::snow) {
+    sprite = snow_look;
   }
 }
 
@@ -160,6 +163,7 @@ void boulder::replace_twin(world& w) const {
 void boulder::draw(const world& /*w*/, canvas& c) const {
   draw_self(c);
   if (sprite == possum_look) return;
+  if (sprite == snow_look) return c.sprite("spr_boulder_snow_shade"_sprite, 0, position());
   c.sprite("spr_boulder_highlight"_sprite, 0, position());
   c.sprite("spr_boulder_dents"_sprite, 0, position(), own_look());
 }
