@@ -33,7 +33,10 @@ void add_scenery(room_plan& plan, const stage_look& look, const room_dialect& di
   const std::string file = content_folder + "/themes/" + asset_word(look.type) + ".txt";
   for (statement& layer : read_statements(file)) {
     if (layer.words.size() > 1) layer.words[1].text += look.palette_suffix();
-    at_line(file, layer.line, [&] { add_backdrop(plan, layer, dialect); });
+    at_line(file, layer.line, [&] {
+      if (layer.keyword != "layer") refuse("unknown keyword " + layer.keyword);
+      add_backdrop(plan, layer, dialect);
+    });
   }
 }
 

@@ -120,6 +120,8 @@ TEST_F(bake_pictures, mistakes_are_told_with_file_and_line) {
       {R"(<font name="f" family="No Such" size="9" glyphs="a"/>)", "no typeface"},
       {in_sprite("<g>"), "Start-end tags mismatch"},
       {in_sprite("<elipse/>"), "<elipse> is unknown"},
+      {in_sprite(R"(<path d="M0 0a1 1 0 01.5-2Q1 2 3z"/>)"), "the path goes wrong at \"Q1 2 3z"},
+      {in_sprite(R"(<rect fill="#12345"/>)"), "\"#12345\" is not a colour"},
       {in_sprite(R"(<rect x="{g}"/>)"), "unknown name 'g'"},
       {in_sprite(R"(<each a="1 2" b="1"/>)"), "'a' has 2 items but 'b' has 1"},
       {in_sprite(R"(<put part="q"/>)"), "unknown part 'q'"},

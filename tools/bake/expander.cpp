@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 
+#include "bake/attribute_faults.h"
 #include "bake/walk.h"
 
 namespace quorbel::bake {
@@ -74,6 +75,7 @@ class expander {
       item.fail(fmt::format("'{}' is given twice", name));
     const std::string text =
         name == "char" ? attribute.value() : item.text(attribute.name(), names_);
+    if (const std::string fault = fault_in_attribute(name, text); !fault.empty()) item.fail(fault);
     out.append_attribute(attribute.name()).set_value(text.c_str());
   }
 
