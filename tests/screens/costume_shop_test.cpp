@@ -24,7 +24,7 @@ std::string costume_at_next_launch(test_game& game) {
   return globals(next).character;
 }
 
-TEST(CostumeShop, ACostumeCostsTenStars) {
+TEST(costume_shop, a_costume_costs_ten_stars) {
   for (const int stars : {9, 10}) {
     test_game game;
     open_shop(game, stars);
@@ -37,7 +37,7 @@ TEST(CostumeShop, ACostumeCostsTenStars) {
   }
 }
 
-TEST(CostumeShop, WearingIsFreeAndIsSavedAtOnce) {
+TEST(costume_shop, wearing_is_free_and_is_saved_at_once) {
   test_game game;
   open_shop(game, 25);
   for (const key each : {key::right, key::enter, key::enter, key::left, key::enter}) {
@@ -47,7 +47,7 @@ TEST(CostumeShop, WearingIsFreeAndIsSavedAtOnce) {
   EXPECT_EQ(costume_at_next_launch(game), "pibbet");
 }
 
-TEST(CostumeShop, NothingIsBoughtWhileTheRowSlides) {
+TEST(costume_shop, nothing_is_bought_while_the_row_slides) {
   test_game game;
   open_shop(game, 10);
   press_and_wait(game, key::right);
@@ -56,7 +56,7 @@ TEST(CostumeShop, NothingIsBoughtWhileTheRowSlides) {
   EXPECT_EQ(globals(game.w).stars_got, 10);
 }
 
-TEST(CostumeShop, HoldingWalksTheRowFromTheWornCostumeToItsEnd) {
+TEST(costume_shop, holding_walks_the_row_from_the_worn_costume_to_its_end) {
   test_game game;
   globals(game.w).character = "zorvan";
   open_shop(game, 0);

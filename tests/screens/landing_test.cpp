@@ -41,14 +41,14 @@ void rank_player(test_game& game, int rank) {
   store.board = {{own}, rank};
 }
 
-TEST(Landing, EveryStagesNameFitsTheCard) {
+TEST(landing, every_stages_name_fits_the_card) {
   for (int stage = 1; stage <= stage_count; ++stage) {
     const std::string name = upper_case(day_of(stage).level_name);
     EXPECT_LE(text_width(landing_card::name_font, name), landing_card::name_width) << name;
   }
 }
 
-TEST(Landing, MidnightBringsTheNextDaysStage) {
+TEST(landing, midnight_brings_the_next_days_stage) {
   struct night {
     const char* begins;
     int stage_before;
@@ -74,12 +74,12 @@ TEST(Landing, MidnightBringsTheNextDaysStage) {
   }
 }
 
-TEST(Landing, CountsDownToMidnight) {
+TEST(landing, counts_down_to_midnight) {
   EXPECT_EQ(countdown_text({.hour = 23, .minute = 59, .second = 59}), "NEW LEVEL IN 00:00:00");
   EXPECT_EQ(countdown_text({}), "NEW LEVEL IN 23:59:59");
 }
 
-TEST(Landing, OfTwoActionsInOneFrameTheFirstWins) {
+TEST(landing, of_two_actions_in_one_frame_the_first_wins) {
   test_game game;
   open_landing(game);
   game.run(1, {key::enter, key::p});
@@ -87,7 +87,7 @@ TEST(Landing, OfTwoActionsInOneFrameTheFirstWins) {
   EXPECT_EQ(game.w.room().name, "Level1");
 }
 
-TEST(Landing, EveryStageGivesAPreview) {
+TEST(landing, every_stage_gives_a_preview) {
   const test_game game;
   for (const std::string& room : room_names(test_content_folder())) {
     const int stage = stage_number_of(room);
@@ -96,7 +96,7 @@ TEST(Landing, EveryStageGivesAPreview) {
   }
 }
 
-TEST(Landing, ThePreviewLeavesNoTraceOfItsStage) {
+TEST(landing, the_preview_leaves_no_trace_of_its_stage) {
   test_game game(operating_system::ios);
   game.devices.phone()->calls.clear();
   open_landing(game);
@@ -105,7 +105,7 @@ TEST(Landing, ThePreviewLeavesNoTraceOfItsStage) {
   EXPECT_TRUE(game.devices.phone()->calls.empty());
 }
 
-TEST(Landing, TheMusicPlaysOnThroughTheCostumeShop) {
+TEST(landing, the_music_plays_on_through_the_costume_shop) {
   test_game game;
   open_landing(game);
   game.forget_sounds();
@@ -118,7 +118,7 @@ TEST(Landing, TheMusicPlaysOnThroughTheCostumeShop) {
   EXPECT_FALSE(game.heard("snd_pq_landing"_sound));
 }
 
-TEST(Landing, TheMusicStartsOverAfterMidnightAndIsSilentWhenSwitchedOff) {
+TEST(landing, the_music_starts_over_after_midnight_and_is_silent_when_switched_off) {
   constexpr sound_id music = "snd_pq_landing"_sound;
   for (const bool disabled : {false, true}) {
     test_game game;
@@ -133,7 +133,7 @@ TEST(Landing, TheMusicStartsOverAfterMidnightAndIsSilentWhenSwitchedOff) {
   }
 }
 
-TEST(Landing, ADesktopHasALeaderboardOnlyWithAStore) {
+TEST(landing, a_desktop_has_a_leaderboard_only_with_a_store) {
   for (const bool has_store : {false, true}) {
     test_game game;
     game.devices.has_store = has_store;
@@ -156,7 +156,7 @@ TEST(Landing, ADesktopHasALeaderboardOnlyWithAStore) {
   }
 }
 
-TEST(Landing, AndroidsLeaderboardButtonSignsInFirst) {
+TEST(landing, androids_leaderboard_button_signs_in_first) {
   constexpr point lb_button{490, 150};
   test_game game(operating_system::android);
   open_landing(game);

@@ -22,7 +22,7 @@ void click_pad(test_game& game, int pad, pad_button button) {
   game.run(3, held);
 }
 
-TEST(Title, LeadsToTheIntroOnceAndThenToTheLanding) {
+TEST(title, leads_to_the_intro_once_and_then_to_the_landing) {
   test_game game;
   for (const char* next : {"CutscenePQIntro", "PQLanding"}) {
     game.w.enter_room("Title");
@@ -38,7 +38,7 @@ TEST(Title, LeadsToTheIntroOnceAndThenToTheLanding) {
   EXPECT_TRUE(game.w.quit_requested());
 }
 
-TEST(Title, ThePadThatConfirmsBecomesThePlayingPad) {
+TEST(title, the_pad_that_confirms_becomes_the_playing_pad) {
   test_game game(operating_system::ps4);
   open_title(game);
   click_pad(game, 1, pad_button::face1);
@@ -46,7 +46,7 @@ TEST(Title, ThePadThatConfirmsBecomesThePlayingPad) {
   EXPECT_TRUE(game.heard("snd_pop"_sound));
 }
 
-TEST(Title, TheXboxBindsAUserBeforeItStarts) {
+TEST(title, the_xbox_binds_a_user_before_it_starts) {
   test_game game(operating_system::xbox_one);
   scripted_xbox& xbox = *game.devices.xbox();
   xbox.users_signed_in.insert(7);
@@ -70,7 +70,7 @@ TEST(Title, TheXboxBindsAUserBeforeItStarts) {
   EXPECT_TRUE(game.heard("snd_pop"_sound));
 }
 
-TEST(ScreenCamera, ShakesTheViewButNotTheCornerAndComesBackToRest) {
+TEST(screen_camera, shakes_the_view_but_not_the_corner_and_comes_back_to_rest) {
   test_game game;
   game.enter("size 960 540\nplace overworld_camera 480 270");
   game.the<overworld_camera>().shakeValue = 1.2;

@@ -33,7 +33,7 @@ int frames_to_tutorial(test_game& game) {
   return game.run_until([&] { return game.w.room().name == "Tutorial"; });
 }
 
-TEST(Intro, PlaysToTheTutorialAtAnyScreenWidth) {
+TEST(intro, plays_to_the_tutorial_at_any_screen_width) {
   for (const int width : {720, 960, 1260}) {
     SCOPED_TRACE(width);
     test_game game;
@@ -57,7 +57,7 @@ TEST(Intro, PlaysToTheTutorialAtAnyScreenWidth) {
   }
 }
 
-TEST(Intro, TakesTwoSeparatePressesToSkip) {
+TEST(intro, takes_two_separate_presses_to_skip) {
   test_game game;
   game.w.enter_room("CutscenePQIntro");
   game.press(key::enter);  // too early
@@ -71,7 +71,7 @@ TEST(Intro, TakesTwoSeparatePressesToSkip) {
   EXPECT_EQ(frames_to_tutorial(game), 54 + 1);
 }
 
-TEST(Cutscene, AWorldsSceneShowsItsCardsAndEndsBehindTheBars) {
+TEST(cutscene, a_worlds_scene_shows_its_cards_and_ends_behind_the_bars) {
   test_game game;
   game.enter("size 960 540\nplace cutscene_logic 0 0", "CutscenePort");
   game.run(100);
@@ -87,7 +87,7 @@ TEST(Cutscene, AWorldsSceneShowsItsCardsAndEndsBehindTheBars) {
   EXPECT_NEAR(game.the("cutscene_title_right").x, 960, 0.001);
 }
 
-TEST(Cutscene, SceneryReplacesTheLastStagesThemeAndItsCloudsDrift) {
+TEST(cutscene, scenery_replaces_the_last_stages_theme_and_its_clouds_drift) {
   test_game game;
   globals(game.w).stage_type = theme::snow;
   globals(game.w).alt_pal = true;
@@ -98,7 +98,7 @@ TEST(Cutscene, SceneryReplacesTheLastStagesThemeAndItsCloudsDrift) {
   EXPECT_NEAR(game.w.find_backdrop("Background_2")->position.x, -30, 0.001);
 }
 
-TEST(Cutscene, ChildrenBoardABusFromEitherEnd) {
+TEST(cutscene, children_board_a_bus_from_either_end) {
   test_game game;
   game.enter("place toy_bus 150 0\nplace cutscene_baby 20 120\nplace cutscene_baby 900 120" +
              std::string(bare_floor));
@@ -108,7 +108,7 @@ TEST(Cutscene, ChildrenBoardABusFromEitherEnd) {
   EXPECT_EQ(game.count("cutscene_baby"), 0);
 }
 
-TEST(Cutscene, InTheEndingTheActorsHangUntilTheChildrenAreDroppedOnAPile) {
+TEST(cutscene, in_the_ending_the_actors_hang_until_the_children_are_dropped_on_a_pile) {
   test_game game;
   game.enter("place cutscene_pibbet 400 60" + std::string(bare_floor), "Ending");
   auto& lower = game.w.create<cutscene_baby>({100, 60}, 0);
