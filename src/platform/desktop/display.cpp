@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include "platform/desktop/pixels.h"
+
 namespace quorbel {
 namespace {
 
@@ -93,7 +95,7 @@ void display::show(const draw_list& frame, bool new_scene) {
   if (frame.width <= 0 || frame.height <= 0) return;
   frame_size_ = {frame.width, frame.height};
   if (new_scene) renderer_.drop_pages_unused_by(frame);
-  renderer_.render(frame);
+  renderer_.render(frame, is_software(*device_) ? SDL_GetWindowSurface(window_.get()) : nullptr);
   SDL_RenderPresent(device_.get());
 }
 

@@ -12,6 +12,11 @@ offscreen::offscreen(int width, int height, const std::string& content_folder)
       renderer_(*device_, content_folder) {}
 
 void offscreen::render(const draw_list& frame) {
+  renderer_.render(frame, surface_.get());
+  SDL_RenderFlush(device_.get());
+}
+
+void offscreen::render_by_device(const draw_list& frame) {
   renderer_.render(frame);
   SDL_RenderFlush(device_.get());
 }

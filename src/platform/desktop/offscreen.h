@@ -13,6 +13,10 @@ class offscreen {
   offscreen(int width, int height, const std::string& content_folder);
 
   void render(const draw_list& frame);
+
+  // As on a graphics card, whose pixels are out of reach: the device does all the painting.
+  void render_by_device(const draw_list& frame);
+
   renderer& pictures() { return renderer_; }
 
   colour pixel(int x, int y) const;

@@ -47,6 +47,7 @@ opacity opacity_map::of(const SDL_Rect& part) const {
     for (int column = part.x / block_size; column <= right / block_size; ++column) {
       bits |= blocks_[row * columns_ + column];
     }
+    if (bits == (has_paint | has_gaps)) break;
   }
   return static_cast<opacity>(bits);
 }

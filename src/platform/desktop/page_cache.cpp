@@ -15,6 +15,8 @@
 namespace quorbel {
 namespace {
 
+constexpr int pixels_worth_packing = 96 * 96;
+
 int corner_key(const cutout& source) { return source.y * 0x8000 + source.x; }
 
 owned_surface read_png(const std::string& path) {
@@ -52,14 +54,20 @@ picture_source page_cache::fetch(const cutout& source, shading shade) {
   page& home = found->second;
 
   const SDL_Rect area = area_of(source);
+  const variant_key key{area.x, area.y, area.w, area.h, shade};
   if (shade == shading::normal) {
+    picture_source ready{home.texture.get(), area, nullptr, home.pixels};
     const auto known = home.opacities.find(corner_key(source));
-    return {home.texture.get(), area, known != home.opacities.end() ? &known->second : nullptr};
+    if (known != home.opacities.end()) ready.opacities = &known->second;
+    if (home.pixels && source.width * source.height >= pixels_worth_packing) {
+      ready.packed = &home.packed.try_emplace(key, home.pixels->part(area)).first->second;
+    }
+    return ready;
   }
 
-  owned_texture& variant = home.variants[{area.x, area.y, area.w, area.h, shade}];
+  owned_texture& variant = home.variants[key];
   if (!variant) variant = derive(*home.texture, area, shade);
-  return {variant.get(), {0, 0, area.w, area.h}, nullptr};
+  return {variant.get(), {0, 0, area.w, area.h}, nullptr, bitmap_of(*variant)};
 }
 
 void page_cache::drop_unused_by(const draw_list& list) {
@@ -78,7 +86,8 @@ page_cache::page page_cache::load(int index) const {
     throw content_error(path + ": its size is not the one in the index");
   }
 
-  page loaded{texture_of(*device_, *pixels), {}, {}};
+  page loaded{texture_of(*device_, *pixels), {}, {}, {}, {}};
+  loaded.pixels = bitmap_of(*loaded.texture);
   for (const sprite_info& sprite : all_sprites()) {
     for (const cutout& frame : sprite.frames) {
       const SDL_Rect area = area_of(frame);

@@ -3,13 +3,16 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <unordered_map>
 #include <utility>
 
 #include "engine/draw_list.h"
+#include "platform/desktop/bitmap.h"
 #include "platform/desktop/opacity_map.h"
+#include "platform/desktop/packed_picture.h"
 #include "platform/desktop/sdl.h"
 
 namespace quorbel {
@@ -19,6 +22,8 @@ struct picture_source {
   SDL_Texture* texture = nullptr;
   SDL_Rect area{};
   const opacity_map* opacities = nullptr;  // null when they are not known
+  std::optional<bitmap> pixels{};          // of the whole texture, where they can be reached
+  const packed_picture* packed = nullptr;  // of `area`, if it is big and has `pixels`
 };
 
 // The atlas pages in use, at one scale.
@@ -41,8 +46,10 @@ class page_cache {
 
   struct page {
     owned_texture texture;
+    std::optional<bitmap> pixels;
     std::unordered_map<int, opacity_map> opacities;  // by a picture's corner
     std::map<variant_key, owned_texture> variants;
+    std::map<variant_key, packed_picture> packed;
   };
 
   page load(int index) const;

@@ -25,7 +25,7 @@ bool lies_pixel_for_pixel(const draw_cutout& command) {
   return command.xscale == 1 && command.yscale == 1 && command.angle == 0;
 }
 
-SDL_Rect overlap_of(const SDL_Rect& a, const SDL_Rect& b) {
+inline SDL_Rect overlap_of(const SDL_Rect& a, const SDL_Rect& b) {
   const int x = std::max(a.x, b.x);
   const int y = std::max(a.y, b.y);
   return {x, y, std::min(a.x + a.w, b.x + b.w) - x, std::min(a.y + a.h, b.y + b.h) - y};
@@ -77,8 +77,8 @@ painter::painter(SDL_Renderer& device, paint_area area)
     : device_(&device),
       area_(area),
       bounds_{0, 0, area.part.w, area.part.h},
-      columns_((bounds_.w + cell_size - 1) / cell_size),
-      rows_((bounds_.h + cell_size - 1) / cell_size) {}
+      columns_(bounds_.w / cell_size + 2),
+      rows_(bounds_.h / cell_size + 2) {}
 
 void painter::paint(std::span<const draw_command> commands, std::span<const picture_source> sources,
                     std::optional<colour> background) {
@@ -89,7 +89,7 @@ void painter::paint(std::span<const draw_command> commands, std::span<const pict
   for (std::size_t i = 0; i < commands.size(); ++i) {
     const auto* picture = std::get_if<draw_cutout>(&commands[i]);
     if (picture != nullptr && lies_pixel_for_pixel(*picture)) {
-      if (sources[i].texture != nullptr) draw_pieces(i, *picture, *sources[i].texture);
+      if (sources[i].texture != nullptr) draw_pieces(i, *picture, sources[i]);
     } else {
       std::visit([&](const auto& command) { draw(command, sources[i]); }, commands[i]);
     }
@@ -97,26 +97,39 @@ void painter::paint(std::span<const draw_command> commands, std::span<const pict
   SDL_RenderSetClipRect(device_, nullptr);
 }
 
+// --- Waves ---
+
 void painter::ripple(SDL_Texture& frame, const draw_wave& wave) {
+  set_look(frame, colours::white, 1, false);
+  for (const auto& [area, shift] : strips_of(wave)) {
+    const SDL_Rect moved{shift, area.y, area.w, area.h};
+    SDL_RenderCopy(device_, &frame, &area, &moved);
+
+    // The end that the strip has left keeps what it showed.
+    const SDL_Rect bared{shift > 0 ? 0 : area.w + shift, area.y, std::abs(shift), area.h};
+    if (shift != 0) SDL_RenderCopy(device_, &frame, &bared, &bared);
+  }
+}
+
+void painter::ripple_in_place(const draw_wave& wave) {
+  for (const auto& [area, shift] : strips_of(wave)) pixels_at(area).slide(shift);
+}
+
+std::vector<painter::strip> painter::strips_of(const draw_wave& wave) const {
   const auto shift_at = [&](int y) {
     if (wave.wavelength == 0) return 0;
     const double turns = (y + area_.part.y) / (wave.wavelength * area_.scale) + wave.phase;
     return snapped(wave.amplitude * area_.scale * std::sin(2 * std::numbers::pi * turns));
   };
 
-  set_look(frame, colours::white, 1, false);
-  for (int top = 0, bottom = 0; top < bounds_.h; top = bottom) {
-    const int shift = shift_at(top);
-    while (bottom < bounds_.h && shift_at(bottom) == shift) ++bottom;
-
-    const SDL_Rect strip{0, top, bounds_.w, bottom - top};
-    const SDL_Rect moved{shift, top, strip.w, strip.h};
-    SDL_RenderCopy(device_, &frame, &strip, &moved);
-
-    // The end that the strip has left keeps what it showed.
-    const SDL_Rect bared{shift > 0 ? 0 : strip.w + shift, top, std::abs(shift), strip.h};
-    if (shift != 0) SDL_RenderCopy(device_, &frame, &bared, &bared);
+  std::vector<strip> strips;
+  for (int y = 0; y < bounds_.h; ++y) {
+    const int shift = shift_at(y);
+    if (strips.empty() || strips.back().shift != shift)
+      strips.push_back({{0, y, bounds_.w, 0}, shift});
+    ++strips.back().area.h;
   }
+  return strips;
 }
 
 // --- Finding what need not be painted ---
@@ -125,6 +138,7 @@ void painter::cut_up(std::span<const draw_command> commands,
                      std::span<const picture_source> sources) {
   covered_.assign(static_cast<std::size_t>(columns_) * rows_, 0);
   pieces_.clear();
+  align_grid(commands, sources);
 
   // What may be clipped cannot be trusted to hide anything.
   const auto is_clip = [](const draw_command& c) { return std::holds_alternative<draw_clip>(c); };
@@ -141,8 +155,7 @@ void painter::cut_up(std::span<const draw_command> commands,
 
 void painter::cut_up(std::size_t index, const draw_cutout& command, const picture_source& source,
                      bool may_hide) {
-  const point corner = on_target(command.pivot + command.offset);
-  const SDL_Rect whole{snapped(corner.x), snapped(corner.y), source.area.w, source.area.h};
+  const SDL_Rect whole = place_of(command, source);
   const SDL_Rect seen = overlap_of(whole, bounds_);
   if (is_empty(seen)) return;
 
@@ -156,64 +169,111 @@ void painter::cut_up(std::size_t index, const draw_cutout& command, const pictur
     pieces_.push_back({index, from, to, opaque});
   };
 
-  if (const int small = 4 * cell_size * area_.scale; whole.w <= small && whole.h <= small) {
-    add(seen, opacity_at(seen) == opacity::opaque);
-    return;
-  }
-
-  for (int row = seen.y / cell_size; row * cell_size < seen.y + seen.h; ++row) {
+  // A packed picture knows its own gaps, and is quickest in pieces as wide as they can be.
+  const bool packed = area_.pixels && source.packed != nullptr;
+  const int left = seen.x - grid_.x;
+  const int top = seen.y - grid_.y;
+  for (int row = top / cell_size; row * cell_size < top + seen.h; ++row) {
     opacity before = opacity::empty;
-    for (int column = seen.x / cell_size; column * cell_size < seen.x + seen.w; ++column) {
-      const SDL_Rect cell = cell_at(column, row);
-      const SDL_Rect to = overlap_of(cell, seen);
+    for (int column = left / cell_size; column * cell_size < left + seen.w; ++column) {
       std::uint8_t& covered = covered_[row * columns_ + column];
-      const opacity here = covered != 0 ? opacity::empty : opacity_at(to);
+      if (covered != 0) {
+        before = opacity::empty;
+        continue;
+      }
 
+      const SDL_Rect cell = cells_at(column, row);
+      const SDL_Rect to = overlap_of(cell, seen);
+      const opacity found = opacity_at(to);
+      if (may_hide && found == opacity::opaque && to.w == cell.w && to.h == cell.h) covered = 1;
+
+      const opacity here = packed ? opacity::translucent : found;
       if (here != opacity::empty && here == before) {
         pieces_.back().from.w += to.w;
         pieces_.back().to.w += to.w;
       } else if (here != opacity::empty) {
         add(to, here == opacity::opaque);
       }
-      if (may_hide && here == opacity::opaque && to.w == cell.w && to.h == cell.h) covered = 1;
       before = here;
     }
   }
 }
 
+// With the nearest solid tile, so that the ground fills whole cells and hides what is behind it.
+void painter::align_grid(std::span<const draw_command> commands,
+                         std::span<const picture_source> sources) {
+  for (std::size_t i = commands.size(); i-- > 0;) {
+    const auto* picture = std::get_if<draw_cutout>(&commands[i]);
+    if (picture == nullptr || sources[i].opacities == nullptr) continue;
+    if (picture->source.width != tile_size || picture->source.height != tile_size) continue;
+
+    const SDL_Rect place = place_of(*picture, sources[i]);
+    if (sources[i].opacities->of({0, 0, place.w, place.h}) != opacity::opaque) continue;
+    grid_ = {(place.x % cell_size - cell_size) % cell_size,
+             (place.y % cell_size - cell_size) % cell_size};
+    return;
+  }
+}
+
 void painter::fill_uncovered(colour background) {
-  set_brush(device_, background, 1);
   for (int row = 0; row < rows_; ++row) {
     const auto cells = std::span(covered_).subspan(static_cast<std::size_t>(row) * columns_);
     for (int first = 0, end = 0; first < columns_; first = ++end) {
       while (end < columns_ && cells[end] == 0) ++end;
-      const SDL_Rect run = overlap_of(
-          {first * cell_size, row * cell_size, (end - first) * cell_size, cell_size}, bounds_);
-      if (!is_empty(run)) SDL_RenderFillRect(device_, &run);
+      fill(cells_at(first, row, end - first), background, 1);
     }
   }
 }
 
-SDL_Rect painter::cell_at(int column, int row) const {
-  return overlap_of({column * cell_size, row * cell_size, cell_size, cell_size}, bounds_);
+SDL_Rect painter::cells_at(int column, int row, int count) const {
+  const SDL_Point corner{grid_.x + column * cell_size, grid_.y + row * cell_size};
+  return overlap_of({corner.x, corner.y, count * cell_size, cell_size}, bounds_);
+}
+
+SDL_Rect painter::place_of(const draw_cutout& command, const picture_source& source) const {
+  const point corner = on_target(command.pivot + command.offset);
+  return {snapped(corner.x), snapped(corner.y), source.area.w, source.area.h};
 }
 
 // --- Painting ---
 
-void painter::draw_pieces(std::size_t index, const draw_cutout& command, SDL_Texture& texture) {
-  const auto others = std::find_if(pieces_.rbegin(), pieces_.rend(),
-                                   [&](const piece& each) { return each.command != index; });
-  const std::span own(others.base(), pieces_.end());
-  if (own.empty()) return;
-
-  // Each change of blending costs the device something, so like goes with like.
-  for (const bool opaque : {true, false}) {
-    set_look(texture, command.tint, command.alpha, !opaque);
-    for (const piece& each : own) {
-      if (each.opaque == opaque) SDL_RenderCopy(device_, &texture, &each.from, &each.to);
-    }
+void painter::draw_pieces(std::size_t index, const draw_cutout& command,
+                          const picture_source& source) {
+  for (; !pieces_.empty() && pieces_.back().command == index; pieces_.pop_back()) {
+    copy(source, pieces_.back(), command.tint, command.alpha);
   }
-  pieces_.resize(pieces_.size() - own.size());
+}
+
+void painter::copy(const picture_source& source, const piece& part, colour tint, double alpha) {
+  if (!area_.pixels || !source.pixels) {
+    // A card batches whatever is blended alike, and blending costs it nothing.
+    set_look(*source.texture, tint, alpha, !part.opaque || !source.pixels);
+    SDL_RenderCopy(device_, source.texture, &part.from, &part.to);
+    return;
+  }
+
+  const SDL_Rect to = clipped(part.to);
+  if (is_empty(to)) return;
+  const SDL_Rect from{part.from.x + to.x - part.to.x, part.from.y + to.y - part.to.y, to.w, to.h};
+  if (source.packed != nullptr) {
+    const SDL_Point corner{from.x - source.area.x, from.y - source.area.y};
+    source.packed->paint(pixels_at(to), corner, tint, alpha_byte(alpha));
+  } else if (part.opaque && tint == colours::white) {
+    pixels_at(to).copy(source.pixels->part(from));
+  } else {
+    pixels_at(to).blend(source.pixels->part(from), tint, alpha_byte(alpha));
+  }
+}
+
+void painter::fill(const SDL_Rect& area, colour paint, double alpha) {
+  const SDL_Rect to = clipped(area);
+  if (is_empty(to)) return;
+  if (area_.pixels) {
+    pixels_at(to).fill(paint, alpha_byte(alpha));
+  } else {
+    set_brush(device_, paint, alpha);
+    SDL_RenderFillRect(device_, &to);
+  }
 }
 
 void painter::draw(const draw_cutout& command, const picture_source& source) {
@@ -256,15 +316,16 @@ void painter::draw_turned(const draw_cutout& command, const picture_source& sour
 void painter::draw(const draw_snapshot& command, const picture_source& source) {
   const SDL_Rect to = on_target(command.area);
   if (source.texture == nullptr || is_empty(to)) return;
-  set_look(*source.texture, colours::white, command.alpha, command.alpha < 1);
-  SDL_RenderCopy(device_, source.texture, &source.area, &to);
+  if (to.w == source.area.w && to.h == source.area.h) {
+    copy(source, {0, source.area, to, command.alpha >= 1}, colours::white, command.alpha);
+  } else {
+    set_look(*source.texture, colours::white, command.alpha, command.alpha < 1);
+    SDL_RenderCopy(device_, source.texture, &source.area, &to);
+  }
 }
 
 void painter::draw(const draw_rectangle& command, const picture_source&) {
-  const SDL_Rect to = overlap_of(on_target(command.area), bounds_);
-  if (is_empty(to) || command.alpha <= 0) return;
-  set_brush(device_, command.fill, command.alpha);
-  SDL_RenderFillRect(device_, &to);
+  if (command.alpha > 0) fill(on_target(command.area), command.fill, command.alpha);
 }
 
 void painter::draw(const draw_line& command, const picture_source&) {
@@ -297,6 +358,16 @@ void painter::draw(const draw_clip& command, const picture_source&) {
     clip_ = is_empty(area) ? SDL_Rect{-1, -1, 1, 1} : area;
   }
   SDL_RenderSetClipRect(device_, clip_ ? &*clip_ : nullptr);
+}
+
+SDL_Rect painter::clipped(const SDL_Rect& area) const {
+  return overlap_of(area, clip_ ? overlap_of(*clip_, bounds_) : bounds_);
+}
+
+// What the device has been asked for so far belongs underneath, so it must be there first.
+bitmap painter::pixels_at(const SDL_Rect& area) {
+  SDL_RenderFlush(device_);
+  return area_.pixels.value().part(area);
 }
 
 point painter::on_target(point at) const {

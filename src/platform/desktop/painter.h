@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/draw_list.h"
+#include "engine/numbers.h"
 #include "platform/desktop/page_cache.h"
 
 namespace quorbel {
@@ -15,12 +16,14 @@ namespace quorbel {
 struct paint_area {
   SDL_Rect part{};
   int scale = 1;
+  std::optional<bitmap> pixels{};  // where the device will put that part, if they can be reached
 };
 
 // Paints a run of commands that has no wave in it, on the device's present target.
 //
 // It looks through them from the front first, cutting big pictures along a grid: a cell is left out
 // when it is empty or hidden behind something opaque, and is copied unblended when it is opaque.
+// Where it can reach the target's pixels, it leaves the device only what is stretched or turned.
 class painter {
  public:
   painter(SDL_Renderer& device, paint_area area);
@@ -32,8 +35,11 @@ class painter {
   // Fills the target with `frame`, a painting of the same area, in shifted strips.
   void ripple(SDL_Texture& frame, const draw_wave& wave);
 
+  // Shifts the strips of what is on the target already. Only for an area with pixels.
+  void ripple_in_place(const draw_wave& wave);
+
  private:
-  static constexpr int cell_size = 16;
+  static constexpr int cell_size = tile_size;
 
   // Some of a picture that lies pixel for pixel on the target.
   struct piece {
@@ -43,11 +49,20 @@ class painter {
     bool opaque = false;
   };
 
+  struct strip {
+    SDL_Rect area{};
+    int shift = 0;
+  };
+
+  std::vector<strip> strips_of(const draw_wave& wave) const;
+
   void cut_up(std::span<const draw_command> commands, std::span<const picture_source> sources);
   void cut_up(std::size_t index, const draw_cutout& command, const picture_source& source,
               bool may_hide);
+  void align_grid(std::span<const draw_command> commands, std::span<const picture_source> sources);
   void fill_uncovered(colour background);
-  SDL_Rect cell_at(int column, int row) const;
+  SDL_Rect cells_at(int column, int row, int count = 1) const;
+  SDL_Rect place_of(const draw_cutout& command, const picture_source& source) const;
 
   void draw(const draw_cutout& command, const picture_source& source);
   void draw(const draw_snapshot& command, const picture_source& source);
@@ -55,16 +70,21 @@ class painter {
   void draw(const draw_line& command, const picture_source& unused);
   void draw(const draw_clip& command, const picture_source& unused);
   void draw(const draw_wave&, const picture_source&) {}
-  void draw_pieces(std::size_t index, const draw_cutout& command, SDL_Texture& texture);
+  void draw_pieces(std::size_t index, const draw_cutout& command, const picture_source& source);
+  void copy(const picture_source& source, const piece& part, colour tint, double alpha);
+  void fill(const SDL_Rect& area, colour paint, double alpha);
   void draw_stretched(const draw_cutout& command, const picture_source& source);
   void draw_turned(const draw_cutout& command, const picture_source& source);
 
+  SDL_Rect clipped(const SDL_Rect& area) const;
+  bitmap pixels_at(const SDL_Rect& area);
   point on_target(point at) const;
   SDL_Rect on_target(rect area) const;
 
   SDL_Renderer* device_;
   paint_area area_;
   SDL_Rect bounds_;
+  SDL_Point grid_{};  // the first cell's corner, at or before the target's
   int columns_;
   int rows_;
   std::vector<std::uint8_t> covered_;

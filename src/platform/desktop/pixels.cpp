@@ -49,15 +49,39 @@ std::span<std::uint32_t> row_of(const SDL_Surface& picture, int y) {
           static_cast<std::size_t>(picture.w)};
 }
 
+bool is_software(SDL_Renderer& device) {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(&device, &info);
+  return (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 owned_texture texture_of(SDL_Renderer& device, const SDL_Surface& picture) {
-  owned_texture texture =
-      blank_texture(device, picture.w, picture.h, with_alpha, SDL_TEXTUREACCESS_STATIC);
+  const auto access = is_software(device) ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+  owned_texture texture = blank_texture(device, picture.w, picture.h, with_alpha, access);
   SDL_UpdateTexture(texture.get(), nullptr, picture.pixels, picture.pitch);
   return texture;
 }
 
 owned_texture blank_target(SDL_Renderer& device, int width, int height, Uint32 format) {
   return blank_texture(device, width, height, format, SDL_TEXTUREACCESS_TARGET);
+}
+
+// Only a streaming texture can be locked. In software the lock shows the one copy of its pixels,
+// which stays where it is for as long as the texture lives.
+std::optional<bitmap> bitmap_of(SDL_Texture& texture) {
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(&texture, nullptr, &pixels, &pitch) != 0) return std::nullopt;
+  SDL_UnlockTexture(&texture);
+
+  SDL_Point size{};
+  SDL_QueryTexture(&texture, nullptr, nullptr, &size.x, &size.y);
+  return bitmap(pixels, pitch, size.x, size.y);
+}
+
+std::optional<bitmap> bitmap_of(SDL_Surface* screen) {
+  if (screen == nullptr || screen->format->format != without_alpha) return std::nullopt;
+  return bitmap(screen->pixels, screen->pitch, screen->w, screen->h);
 }
 
 owned_surface read_target(SDL_Renderer& device, int width, int height) {

@@ -17,12 +17,6 @@ constexpr double stretch_limit_software = 1.5;
 constexpr int sheet_width = 2048;
 constexpr int sheet_height = 256;
 
-bool is_accelerated(SDL_Renderer& device) {
-  SDL_RendererInfo info{};
-  SDL_GetRendererInfo(&device, &info);
-  return (info.flags & SDL_RENDERER_ACCELERATED) != 0;
-}
-
 bool is_wave(const draw_command& command) { return std::holds_alternative<draw_wave>(command); }
 
 bool shows(const draw_cutout& command) {
@@ -37,6 +31,13 @@ int reduction_for(const draw_snapshot& command) {
     reduction *= 2;
   }
   return reduction;
+}
+
+std::optional<bitmap> pixels_of(SDL_Surface* screen, const SDL_Rect& shown) {
+  const std::optional<bitmap> pixels = bitmap_of(screen);
+  if (!pixels || shown.x + shown.w > screen->w || shown.y + shown.h > screen->h)
+    return std::nullopt;
+  return pixels->part(shown);
 }
 
 void fill_bars(SDL_Renderer* device, const SDL_Rect& screen, const SDL_Rect& shown) {
@@ -60,9 +61,9 @@ SDL_Rect letterbox(int frame_width, int frame_height, int screen_width, int scre
 }
 
 renderer::renderer(SDL_Renderer& device, const std::string& content_folder)
-    : device_(&device), accelerated_(is_accelerated(device)), pages_(device, content_folder) {}
+    : device_(&device), accelerated_(!is_software(device)), pages_(device, content_folder) {}
 
-void renderer::render(const draw_list& frame) {
+void renderer::render(const draw_list& frame, SDL_Surface* surface) {
   if (frame.width <= 0 || frame.height <= 0) return;
   SDL_Rect screen{};
   SDL_GetRendererOutputSize(device_, &screen.w, &screen.h);
@@ -74,10 +75,11 @@ void renderer::render(const draw_list& frame) {
 
   const SDL_Rect whole{0, 0, frame.width * pages_.scale(), frame.height * pages_.scale()};
   if (whole.w == shown.w && whole.h == shown.h) {
-    paint(frame, sources, whole, nullptr, {shown.x, shown.y});
+    paint(frame, sources, {whole, pages_.scale(), pixels_of(surface, shown)}, nullptr,
+          {shown.x, shown.y});
   } else {
     SDL_Texture& painting = unstretched_.sized(*device_, whole);
-    paint(frame, sources, whole, &painting);
+    paint(frame, sources, {whole, pages_.scale()}, &painting);
     // A whole number of times is sharpest unfiltered. Any other stretch would shimmer.
     const bool sharp = !frame.smoothed && shown.w % whole.w == 0 && shown.h % whole.h == 0;
     SDL_SetTextureScaleMode(&painting, sharp ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
@@ -120,7 +122,7 @@ picture_source renderer::fetch_snapshot(const draw_snapshot& command) {
         snapshots_.end(),
         {command.frame, reduction, texture_of(*device_, *pixels), {0, 0, pixels->w, pixels->h}});
   }
-  return {kept->texture.get(), kept->area, nullptr};
+  return {kept->texture.get(), kept->area, nullptr, bitmap_of(*kept->texture)};
 }
 
 owned_surface renderer::develop(const draw_list& frame, int reduction) {
@@ -135,7 +137,7 @@ owned_surface renderer::develop(const draw_list& frame, int reduction) {
     for (int x = 0; x < width; x += sheet_width) {
       const SDL_Rect part{x, y, std::min(sheet_width, width - x),
                           std::min(sheet_height, height - y)};
-      paint(frame, sources, part, sheet.get());
+      paint(frame, sources, {part, pages_.scale()}, sheet.get());
       SDL_SetRenderTarget(device_, sheet.get());
       const owned_surface painted = read_target(*device_, part.w, part.h);
       reduce_into(*pixels, {x / reduction, y / reduction}, *painted, reduction);
@@ -145,11 +147,12 @@ owned_surface renderer::develop(const draw_list& frame, int reduction) {
   return pixels;
 }
 
-// What comes before a wave is painted aside, and reaches the next target in strips. Afterwards the
-// device is back on its whole screen.
+// What comes before a wave is painted aside, and reaches the next target in strips, unless
+// the target's pixels can be shifted where they are. Afterwards the device is back on its whole
+// screen.
 void renderer::paint(const draw_list& frame, std::span<const picture_source> sources,
-                     const SDL_Rect& part, SDL_Texture* target, SDL_Point at) {
-  painter brush(*device_, {part, pages_.scale()});
+                     const paint_area& area, SDL_Texture* target, SDL_Point at) {
+  painter brush(*device_, area);
   std::span<const draw_command> commands = frame.commands;
   const draw_wave* wave = nullptr;
   SDL_Texture* so_far = nullptr;
@@ -157,12 +160,14 @@ void renderer::paint(const draw_list& frame, std::span<const picture_source> sou
   for (std::size_t pass = 0;; ++pass) {
     const std::size_t count = std::ranges::find_if(commands, is_wave) - commands.begin();
     const bool last = count == commands.size();
-    SDL_Texture* const onto = last ? target : &before_wave_[pass % 2].sized(*device_, part);
-    const SDL_Rect viewport{last ? at.x : 0, last ? at.y : 0, part.w, part.h};
+    const bool aside = !last && !area.pixels;
+    SDL_Texture* const onto = aside ? &before_wave_[pass % 2].sized(*device_, area.part) : target;
+    const SDL_Rect viewport{aside ? 0 : at.x, aside ? 0 : at.y, area.part.w, area.part.h};
     SDL_SetRenderTarget(device_, onto);
     SDL_RenderSetViewport(device_, &viewport);
 
-    if (wave != nullptr) brush.ripple(*so_far, *wave);
+    if (wave != nullptr && area.pixels) brush.ripple_in_place(*wave);
+    if (wave != nullptr && !area.pixels) brush.ripple(*so_far, *wave);
     brush.paint(commands.first(count), sources.first(count),
                 wave == nullptr ? std::optional(frame.background) : std::nullopt);
     if (last) break;

@@ -26,7 +26,8 @@ class renderer {
 
   // Paints the frame as large as the device's screen allows, between black bars. Throws
   // content_error for a page that cannot be read.
-  void render(const draw_list& frame);
+  // It is quicker when it is given the surface that a software device paints on.
+  void render(const draw_list& frame, SDL_Surface* surface = nullptr);
 
   // Makes room for a new scene: drops the pages that its first frame does not use.
   void drop_pages_unused_by(const draw_list& frame) { pages_.drop_unused_by(frame); }
@@ -54,8 +55,8 @@ class renderer {
   std::vector<picture_source> fetch_sources(const draw_list& frame);
   picture_source fetch_snapshot(const draw_snapshot& command);
   owned_surface develop(const draw_list& frame, int reduction);
-  void paint(const draw_list& frame, std::span<const picture_source> sources, const SDL_Rect& part,
-             SDL_Texture* target, SDL_Point at = {});
+  void paint(const draw_list& frame, std::span<const picture_source> sources,
+             const paint_area& area, SDL_Texture* target, SDL_Point at = {});
 
   SDL_Renderer* device_;
   bool accelerated_;

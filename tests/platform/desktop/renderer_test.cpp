@@ -89,6 +89,31 @@ TEST(renderer, skipping_empty_and_hidden_cells_changes_nothing) {
   EXPECT_LE(most_over(300, 420, change), 8);
 }
 
+TEST(renderer, painting_on_the_pixels_gives_the_same_picture_as_the_device) {
+  test_frame still(50, 50);
+  still.c.sprite(tile_sprite, 0, {3, 3});
+
+  test_frame frame(301, 203);
+  frame.c.sprite("spr_bg_jungle_falls"_sprite, 0, {-211, -37});
+  frame.c.sprite("spr_bg_jungle_trees"_sprite, 0, {-5, -90}, {.alpha = 0.6, .tint = rgb(0x80c0ff)});
+  for (int x = -7; x < 200; x += 32) frame.c.sprite(tile_sprite, 0, {1.0 * x, 181});
+  frame.c.sprite(tile_sprite, 1, {90, 90}, {.angle = 30});
+  frame.c.wave(5, 60, 0.1);
+  frame.c.picture(std::make_shared<const draw_list>(still.list), {270, -10}, 1, 0.5);
+  frame.c.clip({41, 23, 150, 170});
+  frame.c.sprite("spr_bg_jungle_creepers"_sprite, 0, {-30, 0});
+  frame.c.rectangle({-9, 80, 120, 999}, blue, 0.3);
+  frame.c.sprite(tile_sprite, 0, {30, 10}, {.tint = red});
+
+  const auto direct = frame.shown(341, 203);
+  offscreen by_device(341, 203, test_content_folder());
+  by_device.render_by_device(frame.list);
+  const auto change = [&](int x, int y) {
+    return difference(direct->pixel(x, y), by_device.pixel(x, y));
+  };
+  EXPECT_LE(most_over(341, 203, change), 8);
+}
+
 TEST(renderer, flips_turns_and_shades_about_the_origin) {
   test_frame frame(100, 100);
   frame.c.sprite(tile_sprite, 0, {50, 50}, {.xscale = -1, .shade = shading::grey});

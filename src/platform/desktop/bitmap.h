@@ -1,0 +1,41 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstddef>
+#include <cstdint>
+
+#include "engine/colour.h"
+
+namespace quorbel {
+
+// A rectangle of somebody else's ARGB pixels, and the few plain ways of painting on it that make
+// up nearly all of a frame. Without a graphics card, these are much faster than SDL's.
+class bitmap {
+ public:
+  bitmap(void* pixels, int pitch, int width, int height);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  std::uint32_t* row(int y) const { return pixels_ + y * stride_; }
+
+  // `area` lies within this one.
+  bitmap part(const SDL_Rect& area) const;
+
+  void fill(colour paint, std::uint8_t alpha) const;
+
+  // `picture` has the same size as this.
+  void copy(const bitmap& picture) const;
+  void blend(const bitmap& picture, colour tint, std::uint8_t alpha) const;
+
+  // Moves every row to the right, or the left. The end that a row leaves keeps what it showed.
+  void slide(int distance) const;
+
+ private:
+  std::uint32_t* pixels_;
+  std::ptrdiff_t stride_;
+  int width_;
+  int height_;
+};
+
+}  // namespace quorbel
