@@ -9,7 +9,7 @@ namespace quorbel::solver {
 namespace {
 
 constexpr int most_frames = 900;
-constexpr int breadth = 90;
+constexpr search_effort effort{.breadth = 90};
 
 TEST(solver, turns_its_back_on_the_child_for_a_key_and_waits_for_a_ferry) {
   test_game game;
@@ -28,7 +28,7 @@ TEST(solver, turns_its_back_on_the_child_for_a_key_and_waits_for_a_ferry) {
     #######.........f..########
     #######~~~~~~~~~~~~########
   )");
-  const search_result found = search(game.w, most_frames, breadth);
+  const search_result found = search(game.w, most_frames, effort);
   ASSERT_TRUE(found.reached_child);
   const replay_result run = replay(game.w, found.route);
   EXPECT_EQ(run.fault, "");
@@ -47,7 +47,7 @@ TEST(solver, says_how_far_it_got_and_its_route_does_not_pass_as_proof) {
     #.S.....#....C#
     ###############
   )");
-  const search_result found = search(game.w, 120, breadth);
+  const search_result found = search(game.w, 120, effort);
   EXPECT_FALSE(found.reached_child);
   EXPECT_EQ(round_down(found.end.x / tile_size), 7);
   EXPECT_THAT(replay(game.w, found.route).fault, testing::HasSubstr("the route ends"));

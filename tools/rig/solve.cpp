@@ -18,9 +18,20 @@
 namespace quorbel::rig {
 namespace {
 
-// A stage that defeats the quick search gets a broader one.
-constexpr int breadths[] = {150, 450};
 constexpr double most_targets = 2;
+
+// Long moves see further ahead for the same breadth, and short ones cut corners finer, so either
+// may find the faster route. A stage that defeats both gets a broader search.
+solver::search_result fastest_route(const world& start, int most_frames) {
+  solver::search_result coarse =
+      solver::search(start, most_frames, {.frames_per_move = 2 * solver::shortest_move});
+  if (!coarse.reached_child) {
+    solver::search_result fine = solver::search(start, most_frames, {});
+    return fine.reached_child ? fine : solver::search(start, most_frames, {.breadth = 450});
+  }
+  solver::search_result fine = solver::search(start, coarse.route.frames(), {});
+  return fine.reached_child && fine.timed_frames < coarse.timed_frames ? fine : coarse;
+}
 
 void write_route(const input_script& route, const std::string& path) {
   std::ofstream file(path);
@@ -40,11 +51,7 @@ int solve(arguments& words) {
   const world start = start_game_in(file, baked.rooms(), stand_in);
   const double target_frames = seconds(day_of(stage_number(start)).srank_time / 100);
 
-  solver::search_result found;
-  for (const int breadth : breadths) {
-    found = solver::search(start, round_up(most_targets * target_frames), breadth);
-    if (found.reached_child) break;
-  }
+  const solver::search_result found = fastest_route(start, round_up(most_targets * target_frames));
   write_route(found.route, route_path(file));
   if (found.reached_child) return report_route(start, found.route) ? EXIT_SUCCESS : EXIT_FAILURE;
 

@@ -16,7 +16,7 @@ constexpr int frames_to_step_up_to_child = 2 * frames_per_second;
 
 replay_result replay(world w, const input_script& route) {
   for (const input_stretch& stretch : route.stretches) {
-    if (stretch.frames < frames_per_move) return {0, "the keys change faster than a person could"};
+    if (stretch.frames < shortest_move) return {0, "the keys change faster than a person could"};
   }
   const auto* hero = w.first<hero_body>();
   const auto* controller = w.first<stage_logic>();

@@ -22,8 +22,8 @@
 namespace quorbel::solver {
 namespace {
 
-constexpr int frames_before_start = 60;                             // the curtain has to open first
-constexpr int patience = 15 * frames_per_second / frames_per_move;  // moves without a new place
+constexpr int frames_before_start = 60;           // the curtain has to open first
+constexpr int patience = 15 * frames_per_second;  // frames without a new place
 constexpr double waypoint_reach = 1.5 * tile_size;
 constexpr int most_dialog_moves = 300;
 constexpr int no_trail = -1;
@@ -65,7 +65,7 @@ struct state {
   double distance = 0;
   std::uint64_t place = 0;  // the tile and the progress
   std::uint64_t spot = 0;   // finer, with the kind of motion
-  int place_found = 0;      // the move in which the search first came there
+  int place_found = 0;      // the frame in which the search first came there
   bool resting = false;     // he can wait here, ready to jump
   bool kept = false;
 };
@@ -88,7 +88,8 @@ bool is_in_barrel(const world& w) {
 
 class searcher {
  public:
-  searcher(const world& start, int breadth) : reader_(start), breadth_(breadth) {
+  searcher(const world& start, const search_effort& effort)
+      : reader_(start), frames_per_move_(effort.frames_per_move), breadth_(effort.breadth) {
     const auto* child = start.first<baby>();
     if (child == nullptr || !start.exists<hero_body>()) {
       throw content_error(start.room().file + ": a stage needs a start and a child");
@@ -101,13 +102,15 @@ class searcher {
   }
 
   search_result run(int most_frames) {
-    for (; now_ * frames_per_move < most_frames && now_ - last_discovery_ < patience; ++now_) {
+    for (; now_ < most_frames && now_ - last_discovery_ < patience; now_ += frames_per_move_) {
       std::vector<state> reached = expand();
-      if (arrival_) return {true, route_to(arrival_->last), hero_of(*arrival_).position()};
+      if (arrival_) {
+        return {true, clock_of(*arrival_), route_to(arrival_->last), hero_of(*arrival_).position()};
+      }
       if (reached.empty()) break;
       select(reached);
     }
-    return {false, route_to(furthest_), furthest_position_};
+    return {false, 0, route_to(furthest_), furthest_position_};
   }
 
  private:
@@ -135,7 +138,7 @@ class searcher {
   bool play(state& s) {
     const input_state held = s.last.made.keys();
     const hero_body& hero = hero_of(s);
-    for (int frame = 0; frame < frames_per_move; ++frame) {
+    for (int frame = 0; frame < frames_per_move_; ++frame) {
       s.w.remove_all<decor>();
       s.w.step(held);
       if (hero.dead || hero.y > s.w.room().height + tile_size) return false;
@@ -269,16 +272,17 @@ class searcher {
     input_script route;
     route.append({}, frames_before_start);
     for (auto made = backward.rbegin(); made != backward.rend(); ++made) {
-      route.append(made->keys(), frames_per_move);
+      route.append(made->keys(), frames_per_move_);
     }
     return route;
   }
 
   progress_reader reader_;
+  int frames_per_move_;
   int breadth_;
   std::vector<distance_field> fields_;  // to each waypoint, then to the child
 
-  int now_ = 0;  // in moves
+  int now_ = 0;  // in frames
   std::vector<state> states_;
   std::vector<trail_link> trail_;
   std::optional<state> arrival_;
@@ -293,8 +297,8 @@ class searcher {
 
 }  // namespace
 
-search_result search(const world& start, int most_frames, int breadth) {
-  return searcher(start, breadth).run(most_frames);
+search_result search(const world& start, int most_frames, const search_effort& effort) {
+  return searcher(start, effort).run(most_frames);
 }
 
 }  // namespace quorbel::solver
