@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/desktop/fingers.h"
 #include "platform/desktop/renderer.h"
@@ -15,6 +17,7 @@ class display {
 
   // `new_scene` says that what earlier frames showed is unlikely to be needed again.
   void show(const draw_list& frame, bool new_scene);
+  void expect_pages(std::vector<int> pages) { renderer_.expect_pages(std::move(pages)); }
 
   void toggle_full_screen();
   bool minimised() const { return has_flag(SDL_WINDOW_MINIMIZED); }

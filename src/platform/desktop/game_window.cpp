@@ -1,12 +1,29 @@
 #include "platform/desktop/game_window.h"
 
 #include <chrono>
+#include <set>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "platform/desktop/frame_pacer.h"
 
 namespace quorbel {
+namespace {
+
+// Loaded while the room opens, these cannot hold up a frame in the middle of a run. The world is a
+// copy, so that its sleepers can be woken and counted.
+std::vector<int> pages_of_objects(world w) {
+  w.activate_all();
+  std::set<int> pages;
+  for (const instance& each : w.all<instance>()) {
+    if (!each.visible || !each.sprite) continue;
+    for (const cutout& frame : info_of(each.sprite).frames) pages.insert(frame.page);
+  }
+  return {pages.begin(), pages.end()};
+}
+
+}  // namespace
 
 game_window::game_window(const std::string& content_folder)
     : content_folder_(content_folder), display_(content_folder) {}
@@ -57,7 +74,9 @@ void game_window::step(world& w, const frame_runner& run_frame) {
 void game_window::show(const world& w) {
   frame_.commands.clear();
   w.draw(frame_);
-  display_.show(frame_, w.room().name != room_shown_);
+  const bool new_scene = w.room().name != room_shown_;
+  display_.show(frame_, new_scene);
+  if (new_scene) display_.expect_pages(pages_of_objects(w));
   room_shown_ = w.room().name;
 }
 

@@ -70,6 +70,11 @@ picture_source page_cache::fetch(const cutout& source, shading shade) {
   return {variant.get(), {0, 0, area.w, area.h}, nullptr, bitmap_of(*variant)};
 }
 
+void page_cache::load_one_expected() {
+  std::erase_if(expected_, [&](int index) { return pages_.contains(index); });
+  if (!expected_.empty()) pages_.emplace(expected_.front(), load(expected_.front()));
+}
+
 void page_cache::drop_unused_by(const draw_list& list) {
   std::set<int> used;
   for (const draw_command& command : list.commands) {

@@ -8,6 +8,7 @@
 #include <tuple>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "engine/draw_list.h"
 #include "platform/desktop/bitmap.h"
@@ -38,6 +39,11 @@ class page_cache {
   // Loads or derives what is missing, which may change the device's target. Throws content_error.
   picture_source fetch(const cutout& source, shading shade);
 
+  // Notes pages that will be wanted, in place of any noted before. Each call of load_one_expected
+  // then loads one, so that no single frame pays for them all.
+  void expect(std::vector<int> pages) { expected_ = std::move(pages); }
+  void load_one_expected();
+
   void drop_unused_by(const draw_list& list);
   int pages_loaded() const { return static_cast<int>(pages_.size()); }
 
@@ -60,6 +66,7 @@ class page_cache {
   std::string folder_;
   int scale_ = 1;
   std::map<int, page> pages_;
+  std::vector<int> expected_;
 };
 
 }  // namespace quorbel

@@ -33,6 +33,15 @@ inline SDL_Rect overlap_of(const SDL_Rect& a, const SDL_Rect& b) {
 
 bool is_empty(const SDL_Rect& area) { return area.w <= 0 || area.h <= 0; }
 
+// Of a parallelogram with these two sides.
+SDL_Rect box_around(point corner, point side, point other) {
+  const auto [left, right] = std::minmax({0.0, side.x, other.x, side.x + other.x});
+  const auto [top, bottom] = std::minmax({0.0, side.y, other.y, side.y + other.y});
+  const int x = snapped(corner.x + left);
+  const int y = snapped(corner.y + top);
+  return {x, y, snapped(corner.x + right) - x, snapped(corner.y + bottom) - y};
+}
+
 void set_look(SDL_Texture& texture, colour tint, double alpha, bool blended) {
   SDL_SetTextureColorMod(&texture, tint.red, tint.green, tint.blue);
   SDL_SetTextureAlphaMod(&texture, alpha_byte(alpha));
@@ -281,6 +290,8 @@ void painter::draw(const draw_cutout& command, const picture_source& source) {
   set_look(*source.texture, command.tint, command.alpha, true);
   if (command.angle == 0) {
     draw_stretched(command, source);
+  } else if (area_.pixels && source.pixels) {
+    turn_onto_pixels(command, source.pixels->part(source.area));
   } else {
     draw_turned(command, source);
   }
@@ -311,6 +322,31 @@ void painter::draw_turned(const draw_cutout& command, const picture_source& sour
   if (is_empty(to)) return;
   SDL_RenderCopyEx(device_, source.texture, &source.area, &to, -command.angle, &centre,
                    flip_of(command));
+}
+
+void painter::turn_onto_pixels(const draw_cutout& command, const bitmap& picture) {
+  const double radians = command.angle * std::numbers::pi / 180;
+  const point right{std::cos(radians), -std::sin(radians)};
+  const point down{-right.y, right.x};
+  const point exact = on_target(command.pivot);
+  const point pivot{1.0 * snapped(exact.x), 1.0 * snapped(exact.y)};
+  const point offset = command.offset * area_.scale;
+
+  const point width = right * (command.xscale * picture.width());
+  const point height = down * (command.yscale * picture.height());
+  if (length_of(width) < 0.5 || length_of(height) < 0.5) return;
+  const point corner =
+      pivot + right * (offset.x * command.xscale) + down * (offset.y * command.yscale);
+  const SDL_Rect to = clipped(box_around(corner, width, height));
+  if (is_empty(to)) return;
+
+  const auto undone = [&](point step) {
+    return point{(step.x * right.x + step.y * right.y) / command.xscale,
+                 (step.x * down.x + step.y * down.y) / command.yscale};
+  };
+  const pixel_mapping mapping{undone(point{to.x + 0.5, to.y + 0.5} - corner), undone({1, 0}),
+                              undone({0, 1})};
+  pixels_at(to).blend(picture, mapping, command.tint, alpha_byte(command.alpha));
 }
 
 void painter::draw(const draw_snapshot& command, const picture_source& source) {

@@ -23,7 +23,7 @@ struct paint_area {
 //
 // It looks through them from the front first, cutting big pictures along a grid: a cell is left out
 // when it is empty or hidden behind something opaque, and is copied unblended when it is opaque.
-// Where it can reach the target's pixels, it leaves the device only what is stretched or turned.
+// Where it can reach the target's pixels, it leaves the device only lines and stretching.
 class painter {
  public:
   painter(SDL_Renderer& device, paint_area area);
@@ -75,6 +75,7 @@ class painter {
   void fill(const SDL_Rect& area, colour paint, double alpha);
   void draw_stretched(const draw_cutout& command, const picture_source& source);
   void draw_turned(const draw_cutout& command, const picture_source& source);
+  void turn_onto_pixels(const draw_cutout& command, const bitmap& picture);
 
   SDL_Rect clipped(const SDL_Rect& area) const;
   bitmap pixels_at(const SDL_Rect& area);

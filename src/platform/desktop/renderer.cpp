@@ -70,6 +70,7 @@ void renderer::render(const draw_list& frame, SDL_Surface* surface) {
   const SDL_Rect shown = letterbox(frame.width, frame.height, screen.w, screen.h);
 
   choose_scale(frame, shown);
+  pages_.load_one_expected();
   snapshots_.remove_if([](const kept_snapshot& kept) { return kept.frame.expired(); });
   const std::vector<picture_source> sources = fetch_sources(frame);
 

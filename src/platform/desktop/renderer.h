@@ -5,6 +5,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/draw_list.h"
@@ -31,6 +32,9 @@ class renderer {
 
   // Makes room for a new scene: drops the pages that its first frame does not use.
   void drop_pages_unused_by(const draw_list& frame) { pages_.drop_unused_by(frame); }
+
+  // Pages that the scene will come to. One is loaded with each frame from now on.
+  void expect_pages(std::vector<int> pages) { pages_.expect(std::move(pages)); }
   int pages_loaded() const { return pages_.pages_loaded(); }
 
  private:

@@ -97,7 +97,7 @@ TEST(renderer, painting_on_the_pixels_gives_the_same_picture_as_the_device) {
   frame.c.sprite("spr_bg_jungle_falls"_sprite, 0, {-211, -37});
   frame.c.sprite("spr_bg_jungle_trees"_sprite, 0, {-5, -90}, {.alpha = 0.6, .tint = rgb(0x80c0ff)});
   for (int x = -7; x < 200; x += 32) frame.c.sprite(tile_sprite, 0, {1.0 * x, 181});
-  frame.c.sprite(tile_sprite, 1, {90, 90}, {.angle = 30});
+  frame.c.sprite(tile_sprite, 1, {90, 90}, {.xscale = -1});
   frame.c.wave(5, 60, 0.1);
   frame.c.picture(std::make_shared<const draw_list>(still.list), {270, -10}, 1, 0.5);
   frame.c.clip({41, 23, 150, 170});
@@ -125,6 +125,27 @@ TEST(renderer, flips_turns_and_shades_about_the_origin) {
   EXPECT_LE(difference(screen->pixel(70, 30), colours::white), 2);
   EXPECT_EQ(screen->pixel(70, 70), magenta);
   EXPECT_EQ(screen->pixel(30, 30), magenta);
+}
+
+TEST(renderer, a_turned_picture_lands_where_the_device_puts_it) {
+  for (const look& style : {look{1, 1, 30}, look{-2, 1, 200}, look{1.5, -0.5, -75}}) {
+    test_frame frame(120, 120);
+    frame.c.sprite(tile_sprite, 0, {60, 60}, style);
+    const auto direct = frame.shown();
+    offscreen by_device(120, 120, test_content_folder());
+    by_device.render_by_device(frame.list);
+
+    int painted = 0;
+    int disputed = 0;
+    for (int y = 0; y < 120; ++y) {
+      for (int x = 0; x < 120; ++x) {
+        const bool here = direct->pixel(x, y) != magenta;
+        painted += here ? 1 : 0;
+        disputed += here != (by_device.pixel(x, y) != magenta) ? 1 : 0;
+      }
+    }
+    EXPECT_LT(disputed, painted / 4) << "more than the edges differ at " << style.angle;
+  }
 }
 
 TEST(renderer, keeps_the_frame_and_its_waves_and_clips_between_the_bars) {
