@@ -159,6 +159,9 @@ void painter::cut_up(std::span<const draw_command> commands,
     if (picture != nullptr && sources[i].texture != nullptr && lies_pixel_for_pixel(*picture)) {
       cut_up(i, *picture, sources[i], i < unclipped);
     }
+    if (i < unclipped && sources[i].texture != nullptr && fills_target(commands[i])) {
+      std::ranges::fill(covered_, 1);
+    }
   }
 }
 
@@ -206,6 +209,14 @@ void painter::cut_up(std::size_t index, const draw_cutout& command, const pictur
       before = here;
     }
   }
+}
+
+// As the still picture behind a menu does.
+bool painter::fills_target(const draw_command& command) const {
+  const auto* still = std::get_if<draw_snapshot>(&command);
+  if (still == nullptr || still->alpha < 1) return false;
+  const SDL_Rect seen = overlap_of(on_target(still->area), bounds_);
+  return seen.w == bounds_.w && seen.h == bounds_.h;
 }
 
 // With the nearest solid tile, so that the ground fills whole cells and hides what is behind it.

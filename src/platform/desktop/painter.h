@@ -59,6 +59,7 @@ class painter {
   void cut_up(std::span<const draw_command> commands, std::span<const picture_source> sources);
   void cut_up(std::size_t index, const draw_cutout& command, const picture_source& source,
               bool may_hide);
+  bool fills_target(const draw_command& command) const;
   void align_grid(std::span<const draw_command> commands, std::span<const picture_source> sources);
   void fill_uncovered(colour background);
   SDL_Rect cells_at(int column, int row, int count = 1) const;
