@@ -15,6 +15,7 @@ namespace quorbel {
 // A room as it was designed. It never changes: every entry starts from it again.
 struct room_plan {
   std::string name;
+  std::string own_name;  // stays when the room is opened under another: it plays by this one
   std::string file;
   int width = 0;
   int height = 0;

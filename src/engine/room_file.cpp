@@ -45,7 +45,7 @@ class room_reader {
  public:
   room_reader(const std::string& file, const room_dialect& dialect)
       : file_(file), dialect_(dialect) {
-    room_.plan.name = file_stem(file);
+    room_.plan.name = room_.plan.own_name = file_stem(file);
     room_.plan.file = file;
     room_.plan.ground_depth = dialect.ground_depth;
   }

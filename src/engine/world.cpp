@@ -60,7 +60,7 @@ void world::enter_room(std::shared_ptr<const room_plan> plan) {
   room_ = std::move(plan);
   next_room_.clear();
   room_frame_ = 0;
-  luck = random_stream(hash_name(room_->name));
+  luck = random_stream(hash_name(room_->own_name));
   backdrops = room_->backdrops;
   view.x = view.y = 0;
   for (const auto& placed : room_->placed) admit(placed->clone());

@@ -38,7 +38,7 @@ constexpr double lost_margin = 320;
 }  // namespace
 
 bool today_has(const world& w, quirk which) {
-  const int today = stage_number(w);
+  const int today = stage_number_of(w.room().own_name);
   return today != 0 && std::any_of(std::begin(exceptions), std::end(exceptions), [&](auto& row) {
            return row.which == which && std::count(row.days.begin(), row.days.end(), today) > 0;
          });
