@@ -42,6 +42,9 @@ blending::pixel sample(const bitmap& picture, fine x, fine y) {
   const int right = std::min(left + 1, picture.width() - 1);
   const std::uint32_t* const upper = picture.row(top);
   const std::uint32_t* const lower = picture.row(std::min(top + 1, picture.height() - 1));
+  const blending::pixel nearest = upper[left];
+  if (upper[right] == nearest && lower[left] == nearest && lower[right] == nearest) return nearest;
+
   const spread_pixel mixed = between(between(spread(upper[left]), spread(upper[right]), x),
                                      between(spread(lower[left]), spread(lower[right]), x), y);
   return static_cast<blending::pixel>(mixed | mixed >> 24U);
@@ -54,6 +57,10 @@ bitmap::bitmap(void* pixels, int pitch, int width, int height)
       stride_(pitch / pixel_bytes),
       width_(width),
       height_(height) {}
+
+bool bitmap::contains(const SDL_Rect& area) const {
+  return area.x >= 0 && area.y >= 0 && area.x + area.w <= width_ && area.y + area.h <= height_;
+}
 
 bitmap bitmap::part(const SDL_Rect& area) const {
   return {row(area.y) + area.x, static_cast<int>(stride_) * pixel_bytes, area.w, area.h};

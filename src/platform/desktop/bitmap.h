@@ -27,7 +27,9 @@ class bitmap {
   int height() const { return height_; }
   std::uint32_t* row(int y) const { return pixels_ + y * stride_; }
 
-  // `area` lies within this one.
+  bool contains(const SDL_Rect& area) const;
+
+  // Of an area that it contains.
   bitmap part(const SDL_Rect& area) const;
 
   void fill(colour paint, std::uint8_t alpha) const;

@@ -56,10 +56,11 @@ picture_source page_cache::fetch(const cutout& source, shading shade) {
   const SDL_Rect area = area_of(source);
   const variant_key key{area.x, area.y, area.w, area.h, shade};
   if (shade == shading::normal) {
-    picture_source ready{home.texture.get(), area, nullptr, home.pixels};
+    picture_source ready{home.texture.get(), area};
     const auto known = home.opacities.find(corner_key(source));
     if (known != home.opacities.end()) ready.opacities = &known->second;
-    if (home.pixels && source.width * source.height >= pixels_worth_packing) {
+    if (home.pixels && home.pixels->contains(area)) ready.pixels = home.pixels;
+    if (ready.pixels && source.width * source.height >= pixels_worth_packing) {
       ready.packed = &home.packed.try_emplace(key, home.pixels->part(area)).first->second;
     }
     return ready;

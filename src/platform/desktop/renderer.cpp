@@ -35,8 +35,7 @@ int reduction_for(const draw_snapshot& command) {
 
 std::optional<bitmap> pixels_of(SDL_Surface* screen, const SDL_Rect& shown) {
   const std::optional<bitmap> pixels = bitmap_of(screen);
-  if (!pixels || shown.x + shown.w > screen->w || shown.y + shown.h > screen->h)
-    return std::nullopt;
+  if (!pixels || !pixels->contains(shown)) return std::nullopt;
   return pixels->part(shown);
 }
 
