@@ -96,11 +96,12 @@ file_result replace_through_link(const std::string& source, const std::string& l
   file_result draft = read_file(source);
   if (!draft.done()) return draft;
   const std::string beside = target + ".new";
-  if (file_result written = write_file(beside, draft.bytes); !written.done()) {
-    static_cast<void>(::unlink(beside.c_str()));
-    return written;
+  file_result replaced = write_file(beside, draft.bytes);
+  if (replaced.done()) replaced = rename_file(beside, target);
+  if (!replaced.done()) {
+    static_cast<void>(::unlink(beside.c_str()));  // one that stays behind does no harm
+    return replaced;
   }
-  if (file_result renamed = rename_file(beside, target); !renamed.done()) return renamed;
   if (::unlink(source.c_str()) != 0) return failure(source);
   return sync_folder(fs::path(source).parent_path());
 }
