@@ -45,8 +45,8 @@ std::string displayable_name(std::string_view name, double width) {
     shown += printable(letter) ? static_cast<char>(letter) : '?';
   }
   if (text_width(name_font, shown) <= width) return shown;
-  const double room = width - text_width(name_font, ellipsis);
-  while (!shown.empty() && text_width(name_font, shown) > room) shown.pop_back();
+  while (!shown.empty() && text_width(name_font, shown + std::string(ellipsis)) > width)
+    shown.pop_back();
   return shown.append(ellipsis);
 }
 
