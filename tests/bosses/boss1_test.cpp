@@ -37,6 +37,25 @@ TEST(boss, talks_once_and_on_a_retry_fights_at_once) {
   EXPECT_LT(frames, 42 + 12 + 10);
 }
 
+TEST(boss, after_the_heros_death_fights_again_without_a_word_in_either_mode) {
+  for (const bool hard : {false, true}) {
+    boss_room room(hard, /*heard_it_all=*/false);
+    room.emerge();
+    room.run_until([&] { return globals(room.w).dialog_box_open; });
+    presses_to_close(room);
+    room.run_until([&] { return room.the_boss().go; });
+    room.hit_once();
+    room.the<hero_body>().kill_hero(room.w);
+    room.run(200);
+    ASSERT_EQ(room.the_boss().boss_health, hard ? 5 : 3);
+    room.emerge();
+    EXPECT_GE(room.run_until([&] { return room.the_boss().go; }), 0);
+    EXPECT_FALSE(globals(room.w).dialog_box_open);
+    EXPECT_GE(room.hit_once(), 0);
+    EXPECT_EQ(room.the_boss().boss_health, hard ? 4 : 2);
+  }
+}
+
 TEST(boss, takes_no_notice_of_a_hero_more_than_64_pixels_above_its_top) {
   boss_room room;
   room.emerge();
