@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "bosses/boss.h"
+#include "bosses/boss3_crusher.h"
 #include "bosses/boss_button.h"
 #include "bosses/boss_spikes.h"
 #include "mechanics/crates.h"
@@ -168,6 +169,39 @@ TEST(boss_debris, a_drop_splats_where_it_first_lands_and_a_shard_bounces_on) {
     room.run_until([&] { return room.w.get(it) == nullptr || made.vspeed < 0; }, {}, 120);
     EXPECT_EQ(room.w.get(it) != nullptr, bounces) << type;
     EXPECT_EQ(room.heard("snd_glass_bounce"_sound), bounces) << type;
+  }
+}
+
+}  // namespace
+}  // namespace quorbel
+
+namespace quorbel {
+namespace {
+
+TEST(boss3_crusher, lands_224_below_waits_and_goes_back_or_stops_on_a_boss) {
+  for (const bool boss_below : {false, true}) {
+    arena room(std::string("mark z boss_button button_number=3 boss=3\n") +
+                   (boss_below ? "mark k boss1\n" : ""),
+               boss_below ? "S.z.......k." : "S.z.........");
+    auto& crusher = room.w.create<boss3_crusher>({320, 0}, 0);
+    room.weigh(room.the<boss_button>());
+    room.run_until([&] { return crusher.go; }, {}, 60);
+    if (!boss_below) {
+      room.run_until([&] { return !crusher.fall; }, {}, 120);
+      EXPECT_EQ(crusher.y, 224);
+      room.run(120);
+      EXPECT_EQ(crusher.y, 224);
+    } else {
+      boss& target = room.the<boss>();
+      target.x = 320;
+      room.run_until([&] { return !crusher.fall; }, {}, 120);
+      EXPECT_EQ(crusher.y, target.y - 128);
+      EXPECT_TRUE(crusher.go);
+    }
+    EXPECT_GT(room.run_until([&] { return !crusher.go; }, {}, 300), 0);
+    EXPECT_EQ(crusher.y, 0);
+    EXPECT_EQ(room.count("boss3_crusher_hurt"), 1);
+    EXPECT_EQ(room.the("boss3_crusher_hurt").position(), crusher.position());
   }
 }
 
