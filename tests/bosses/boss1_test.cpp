@@ -56,6 +56,16 @@ TEST(boss, after_the_heros_death_fights_again_without_a_word_in_either_mode) {
   }
 }
 
+// Boss 1 hears the possum out, which takes two pages.
+TEST(boss, hears_out_the_possum) {
+  boss_room room(false, /*heard_it_all=*/false);
+  globals(room.w).possum_mode = true;
+  room.emerge();
+  EXPECT_GT(room.run_until([&] { return globals(room.w).dialog_box_open; }), 0);
+  EXPECT_EQ(presses_to_close(room), 2);
+  EXPECT_GE(room.run_until([&] { return room.the_boss().go; }), 0);
+}
+
 TEST(boss, takes_no_notice_of_a_hero_more_than_64_pixels_above_its_top) {
   boss_room room;
   room.emerge();
