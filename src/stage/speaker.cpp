@@ -15,6 +15,7 @@ constexpr int unblinking_child = 21;
 constexpr int first_deep_boss = 5;
 constexpr int last_slow_boss = 5;
 constexpr int dolphin_boss = 15;
+constexpr int grumblebun_boss = 1;
 
 // The number of an id such as "boss12", or 0 when it has another stem.
 int number_after(std::string_view stem, std::string_view id) {
@@ -34,7 +35,8 @@ std::string_view voice_of(std::string_view id) {
   if (id == "granpib") return "granpib";
   if (id == "tomatilda") return "tomatilda";
   if (boss == dolphin_boss) return "dolphin";
-  if (boss >= first_deep_boss || id == "grumblebun") return "boss";
+  if (boss == grumblebun_boss || id == "grumblebun") return "grumblebun";
+  if (boss >= first_deep_boss) return "boss";
   return "pibbet";
 }
 

@@ -1,5 +1,7 @@
 #include "solver/progress.h"
 
+#include "bosses/boss.h"
+#include "bosses/boss_button.h"
 #include "mechanics/buttons.h"
 #include "mechanics/crates.h"
 #include "mechanics/danger_doors.h"
@@ -38,6 +40,11 @@ progress progress_reader::read(const world& w) const {
   note({w.count<switch_blocks>()});
   for (const lock_key& key : w.all<lock_key>()) note({key.serial()});
   for (const buttons& button : w.all<buttons>()) note({button.locked || button.button_is_pressed});
+  for (const boss& fighter : w.all<boss>()) {
+    made.obstacles += fighter.boss_health;
+    note({fighter.boss_health, fighter.go});
+  }
+  for (const boss_button& button : w.all<boss_button>()) note({button.hide || button.unlocked});
   for (const danger_doors& door : w.all<danger_doors>()) {
     note({door.vspeed != 0 || door.timers.any_running()});
   }
