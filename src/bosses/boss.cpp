@@ -53,6 +53,7 @@ void boss::step(world& w) {
 }
 
 void boss::draw(const world& /*w*/, canvas& c) const {
+  if (!visible) return;
   look style = own_look();
   if (flash_white) style.shade = shading::white;
   c.sprite(sprite, frame, position(), style);
