@@ -118,6 +118,13 @@ void boss::die(world& w) {
   sink_boss_buttons(w);
 }
 
+void boss::vanish(world& w) {
+  play_sound(w, "snd_big_thud"_sound);
+  if (scream()) play_sound(w, scream());
+  shake_camera(w, death_shake);
+  w.remove(*this);
+}
+
 void boss::thud_rumble(world& w) const { rumble_from(w, *this, sided_rumble::big_thud); }
 
 lock_key& boss::leave_key(world& w, const instance& remains, key_entrance entrance,

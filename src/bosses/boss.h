@@ -100,7 +100,7 @@ struct boss : object<boss, hazards>, dialog_listener {
   // The recovery timer of the frame's own reaction has run out.
   virtual void recover(world& /*w*/) { hurt = false; }
 
-  // The start of every hit: `hurt` is set, it cries out and flashes, and its health falls by one.
+  // The start of every hit: `hurt` is set, it yelps and flashes, and its health falls by one.
   // Gives whether that was its last.
   bool take_hit(world& w, bool rumbles = true);
 
@@ -111,6 +111,15 @@ struct boss : object<boss, hazards>, dialog_listener {
   // The start of its death: it stops, and every boss button sinks for good.
   void die(world& w);
 
+  // The frame's own end, for a boss that leaves its remains where it stands: a thud and its cry, a
+  // shake, and it is gone.
+  template <class Remains>
+  Remains& turn_into_remains(world& w) {
+    Remains& remains = w.create<Remains>(position(), depth);
+    vanish(w);
+    return remains;
+  }
+
   // The Big Thud on the hero's side of it.
   void thud_rumble(world& w) const;
 
@@ -118,6 +127,7 @@ struct boss : object<boss, hazards>, dialog_listener {
   const hero_body* hero(const world& w) const;
 
  private:
+  void vanish(world& w);
   void watch_for_entry(world& w);
   void open_talk(world& w);
 };
