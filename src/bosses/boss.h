@@ -66,6 +66,12 @@ struct boss : object<boss, hazards>, dialog_listener {
   void start_boss_fight();
   void dialog_closed(world& w) override;
 
+  // A key of number 0 at the middle of `remains` (less half a key): the way out of the arena.
+  // Remains that outlive their boss make it too.
+  // Some bosses measure down from the top by the width, not the height.
+  static lock_key& leave_key(world& w, const instance& remains, key_entrance entrance,
+                             bool measures_down_by_width = false);
+
   int boss_health = 3;
   double walk_speed = 0;  // pixels a frame
   double starting_y = 0;  // its floor line
@@ -116,11 +122,6 @@ struct boss : object<boss, hazards>, dialog_listener {
 
   // The Big Thud on the hero's side of it.
   void thud_rumble(world& w) const;
-
-  // A key of number 0 at the middle of `remains` (less half a key): the way out of the arena.
-  // Some bosses measure down from the top by the width, not the height.
-  static lock_key& leave_key(world& w, const instance& remains, key_entrance entrance,
-                             bool measures_down_by_width = false);
 
   hero_body* hero(world& w) const;
   const hero_body* hero(const world& w) const;

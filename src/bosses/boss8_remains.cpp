@@ -1,0 +1,60 @@
+#include "bosses/boss8.h"
+#include "enemies/bouncing_gib.h"
+#include "frame/sounds.h"
+#include "stage/feedback.h"
+#include "stage/stage_rules.h"
+
+namespace quorbel {
+namespace {
+
+constexpr double burst_shake = 1.2;
+
+}  // namespace
+
+void boss8_dead::describe(kind<boss8_dead>& k) { k.sprite("spr_boss8_dead_left"_sprite); }
+
+void boss8_dead::create(world& /*w*/) {
+  timers.set(flash_timer, flash_frames);
+  timers.set(burst_timer, burst_frames);
+}
+
+// Her key is measured down from her top by her width, not her height.
+void boss8_dead::on_timer(world& w, timer_id timer) {
+  if (timer == flash_timer) {
+    flash_white_ = false;
+    return;
+  }
+  shake_camera(w, burst_shake);
+  rumble_from(w, *this, sided_rumble::cannon);
+  boss::leave_key(w, *this, key_entrance::bobbing, /*measures_down_by_width=*/true);
+  play_sound(w, "snd_explode"_sound);
+  scatter_gibs<boss8_gibs>(w, gib_count, position(), gib_spread, depth);
+  w.remove(*this);
+}
+
+void boss8_dead::draw(const world& /*w*/, canvas& c) const {
+  look style = own_look();
+  if (flash_white_) style.shade = shading::white;
+  c.sprite(sprite, frame, position(), style);
+}
+
+QUORBEL_OBJECT(boss8_dead);
+
+void boss8_small_heart::describe(kind<boss8_small_heart>& k) {
+  k.sprite("spr_boss8_small_heart"_sprite);
+}
+
+// It looks a rise ahead: at the walls' row, and at the tiles over its top corners. Above an open
+// sky it goes once it has left the room.
+void boss8_small_heart::step(world& w) {
+  const box edges = bounds();
+  const double ahead = edges.top + round_up(vspeed);
+  if (w.overlaps<walls>(*this, 0, vspeed) || w.solid_at(edges.left, ahead) ||
+      w.solid_at(edges.right - 1, ahead) || lost_outside_room(w, *this)) {
+    w.remove(*this);
+  }
+}
+
+QUORBEL_OBJECT(boss8_small_heart);
+
+}  // namespace quorbel
