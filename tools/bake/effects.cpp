@@ -12,7 +12,7 @@ namespace quorbel::bake {
 namespace {
 
 // Raise it when a change to the synthesis should replace what is in the cache.
-constexpr const char* synthesis_version = "effects 1";
+constexpr const char* synthesis_version = "effects 4";
 constexpr const char* ogg_quality = "5";
 
 recipe_book read_book(const std::vector<fs::path>& files) {
