@@ -121,7 +121,7 @@ recording synthesise(midi_file notes, const fs::path& scratch) {
   }
   // An empty command file keeps the user's own FluidSynth settings out of the bake.
   command.insert(command.end(), {"-f", "/dev/null", "-F", raw, sound_font, midi});
-  const std::string messages = run_checked(command);
+  const std::string messages = run_checked(command, scratch);
 
   recording sound = read_raw_floats(raw);
   if (peak_of(sound) < from_decibels(-60)) throw error("FluidSynth played nothing\n" + messages);
@@ -141,7 +141,8 @@ void bake_tune(const score& tune, const fs::path& folder) {
   const fs::path wav = scratch / "mix.wav";
   write_wav(sound, wav);
   fs::create_directories(folder / "sounds");
-  run_checked({"sox", "-R", wav, "-C", ogg_quality, folder / "sounds" / (tune.name + ".ogg")});
+  run_checked({"sox", "-R", wav, "-C", ogg_quality, folder / "sounds" / (tune.name + ".ogg")},
+              scratch);
   write_file(folder / "sounds.index",
              fmt::format("sound {} music {}\n", tune.name, game_frames_of(sound)));
 }
@@ -172,7 +173,7 @@ midi_file perform(const score& tune, const fs::path& scratch) {
   const fs::path abc = scratch / "written.abc";
   const fs::path midi = scratch / "written.mid";
   write_file(abc, tune.abc);
-  const process_result result = run_process({"abc2midi", abc, "-o", midi});
+  const process_result result = run_process({"abc2midi", abc, "-o", midi}, scratch);
   reject_complaints(tune, result.output);
   if (result.status != 0) throw error(tune.place + ": abc2midi failed\n" + result.output);
 
