@@ -70,10 +70,13 @@ void daikon_mask::create(world& w) {
 }
 
 void daikon_mask::smash_daikon_mask(world& w) {
+  // The rubble starts a tile down, and a wall that breaks to the right throws it a tile ahead of
+  // itself.
   const rubble& pieces = rubble_of(sprite);
+  const point first{breaks_left() ? x : x + tile_size, y + tile_size};
   for (int row = 0; row < rows; ++row) {
     for (int column = 0; column < columns; ++column) {
-      const point at{x + column * tile_size, y + row * tile_size};
+      const point at{first.x + column * tile_size, first.y + row * tile_size};
       instance& piece =
           breaks_left() ? w.create<daikon_debris2>(at, depth) : w.create<daikon_debris>(at, depth);
       piece.sprite = pieces.at(w.whimsy.between(0, pieces.size() - 1));

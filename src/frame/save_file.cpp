@@ -44,6 +44,7 @@ constexpr whole_up_to flag{1};
 constexpr whole_up_to count{largest_count};
 constexpr whole_up_to stage_or_none{stage_count};
 
+// From "00:00.00" to "10:00.00".
 std::optional<std::string> time_string(const json& stored) {
   constexpr std::string_view shape = "00:00.00";
   const auto fits = [](char c, char model) {
@@ -51,13 +52,46 @@ std::optional<std::string> time_string(const json& stored) {
   };
   const auto* text = stored.get_ptr<const std::string*>();
   if (text == nullptr || !std::ranges::equal(*text, shape, fits)) return std::nullopt;
+  const auto digits = [&](std::size_t at) {
+    return ((*text)[at] - '0') * 10 + (*text)[at + 1] - '0';
+  };
+  const int hundredths = (digits(0) * 60 + digits(3)) * 100 + digits(6);
+  if (digits(3) >= 60 || hundredths > static_cast<int>(no_time)) return std::nullopt;
   return *text;
 }
 
 bool is_costume(std::string_view id) { return std::ranges::count(costume_ids, id) > 0; }
 bool is_given(std::string_view text) { return !text.empty(); }
 
+bool is_utf8(std::string_view text) {
+  while (!text.empty()) {
+    if (take_character(text) == U'\uFFFD') return false;
+  }
+  return true;
+}
+
+// The text with U+FFFD for each bad byte, so that only the entries that hold one go wrong.
+std::string as_utf8(std::string_view text) {
+  std::string mended;
+  while (!text.empty()) {
+    const std::string_view rest = text;
+    if (take_character(text) == U'\uFFFD') {
+      mended += "\uFFFD";
+    } else {
+      mended += rest.substr(0, rest.size() - text.size());
+    }
+  }
+  return mended;
+}
+
 json parsed(std::string_view text) { return json::parse(text, nullptr, false); }
+
+// An empty list for a value that is no list.
+json list_at(const ini_section& ini, const char* key) {
+  json stored = parsed(as_utf8(ini.get(key)));
+  if (!stored.is_array()) stored = json::array();
+  return stored;
+}
 
 // --- The keys, in the file's order ---
 
@@ -116,7 +150,7 @@ struct reader {
   }
 
   void text(const char* key, std::string& value, auto check) const {
-    if (check(ini.get(key))) value = ini.get(key);
+    if (is_utf8(ini.get(key)) && check(ini.get(key))) value = ini.get(key);
   }
 
   // Each stage once, whether it was stored as a number or as text.
@@ -140,21 +174,18 @@ struct reader {
     }
   }
 
-  json array_at(const char* key) const {
-    json stored = parsed(ini.get(key));
-    if (!stored.is_array()) stored = json::array();
-    return stored;
-  }
+  json array_at(const char* key) const { return list_at(ini, key); }
 
   ini_section ini;
 };
 
-bool is_plain_text(std::string_view text) {
-  while (!text.empty()) {
-    const char32_t c = take_character(text);
-    if (c == U'\uFFFD' || (c < ' ' && c != '\n' && c != '\r' && c != '\t')) return false;
-  }
-  return true;
+// Control characters come of damage. A byte that is not UTF-8 may be an editor's, and costs only
+// the value that holds it.
+bool has_control_character(std::string_view text) {
+  return std::ranges::any_of(text, [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return (byte < ' ' && c != '\n' && c != '\r' && c != '\t') || byte == 0x7f;
+  });
 }
 
 std::string_view text_of(std::string_view bytes) { return bytes.substr(0, bytes.find('\0')); }
@@ -169,11 +200,12 @@ std::string write_save(const saved_globals& saved) {
 
 bool is_whole_save(std::string_view bytes) {
   const std::string_view text = text_of(bytes);
-  if (text.size() == bytes.size() || !is_plain_text(text)) return false;
+  if (has_control_character(text)) return false;
   const ini_section ini(section, text);
-  // Bytes after the NUL are ignored, unless it came before the last list was complete.
+  // Bytes after the NUL are ignored, unless it came before the last list was complete. An editor
+  // may have dropped the NUL, and then the last list must be complete.
   const bool ends_at_nul = text.size() + 1 == bytes.size();
-  return ini.exists() && (ends_at_nul || ini.get(last_key).ends_with(']'));
+  return ini.exists() && (ends_at_nul || !list_at(ini, last_key).empty());
 }
 
 saved_globals read_save(std::string_view bytes, const progress_lists& present) {

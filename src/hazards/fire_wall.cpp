@@ -24,8 +24,9 @@ struct wall_design {
 constexpr wall_design big{0.9, 2, 480, property::yscale};
 constexpr wall_design side_on{0.8, 3, 640, property::xscale};
 
-// The smoke lies behind the flames.
-constexpr int smoke_depth = layers::front_top + 1;
+// The smoke lies behind the flames, and behind the hero, who must be seen however close the fire
+// comes. It rises from behind the ground, too.
+constexpr int smoke_depth = layers::instances + 1;
 
 // A fill reaches this far into its front, so that no line shows between them.
 constexpr int seam = 2;

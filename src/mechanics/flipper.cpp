@@ -43,9 +43,10 @@ void flippers::on_timer(world& w, timer_id timer) {
     springing = false;
     return;
   }
-  // Starting from the full swing, however far it had come, is what gives it its snap.
-  w.tweens.start(*this, property::angle, throw_side() * swing_angle, 0, swing_frames,
-                 curve::cubic_in_out);
+  // Starting from the full swing, however far it had come, is what gives it its snap: it shows
+  // that swing at once, in this frame, and eases back from the next.
+  angle = throw_side() * swing_angle;
+  w.tweens.start(*this, property::angle, angle, 0, swing_frames, curve::cubic_in_out);
   timers.set(rest_timer, frames_to_rest);
 }
 

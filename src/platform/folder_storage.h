@@ -8,7 +8,8 @@
 
 namespace quorbel {
 
-// Storage in a folder of a POSIX system. The first write makes the folder.
+// Storage in a folder of a POSIX system. The first write makes the folder. A file that is a
+// symbolic link is read and replaced through the link, which stays as it is.
 class folder_storage final : public storage {
  public:
   explicit folder_storage(std::string folder) : folder_(std::move(folder)) {}
@@ -21,7 +22,6 @@ class folder_storage final : public storage {
 
  private:
   std::string path_of(std::string_view name) const;
-  file_result sync_folder() const;
 
   std::string folder_;
 };

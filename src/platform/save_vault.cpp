@@ -69,25 +69,43 @@ class operation {
 
 save_answer save_vault::load(storage& files, const save_slot& slot) {
   operation job(files, slot);
-  bool obstructed = false;
+  bool unreadable = false;
+  bool stuck = false;
   for (const std::string_view suffix : newest_first) {
     file_result found = job.read(suffix);
     if (found.done() && slot.is_whole(found.bytes)) {
       job.answer.bytes = known_ = std::move(found.bytes);
       return job.answer;
     }
-    if (found.done()) job.answer.remarks.push_back(job.name(suffix) + " is damaged");
-    if (!found.absent() && !job.set_aside(suffix)) obstructed = true;
+    // One that could not be read may be whole: it stays where it is, as it is.
+    if (found.failed()) {
+      job.answer.remarks.push_back(job.name(suffix) + " is left alone until it can be read");
+      unreadable = true;
+    } else if (found.done()) {
+      job.answer.remarks.push_back(job.name(suffix) + " is damaged");
+      if (!job.set_aside(suffix)) stuck = true;
+    }
   }
   known_.clear();
-  return obstructed ? job.failure(save_error::corrupt) : job.answer;
+  if (unreadable) return job.failure(save_error::other);
+  return stuck ? job.failure(save_error::corrupt) : job.answer;
 }
 
 save_answer save_vault::save(storage& files, const save_slot& slot, std::string_view bytes) {
   operation job(files, slot);
-  const file_result present = job.read("");
+  std::array<file_result, newest_first.size()> found;
+  for (std::size_t i = 0; i < found.size(); ++i) {
+    found[i] = job.read(newest_first[i]);
+    // Nothing is written while any of them might hold a game that was never read.
+    if (found[i].failed()) {
+      job.answer.remarks.push_back("nothing is saved while " + job.name(newest_first[i]) +
+                                   " cannot be read");
+      return job.failure(save_error::other);
+    }
+  }
+  const file_result& present = found[0];
   const bool ours = present.done() && !known_.empty() && present.bytes == known_;
-  if (!ours && !present.absent() && !job.set_aside("")) return job.failure(save_error::other);
+  if (!ours && present.done() && !job.set_aside("")) return job.failure(save_error::other);
 
   if (!ours || bytes != known_) {
     const bool old_one_kept = known_.empty() || job.replace(previous, known_);
@@ -95,7 +113,7 @@ save_answer save_vault::save(storage& files, const save_slot& slot, std::string_
     known_ = bytes;
   }
   // The game is saved by now, whatever becomes of the twin.
-  if (job.read(twin).bytes != bytes) job.replace(twin, bytes);
+  if (found[1].bytes != bytes) job.replace(twin, bytes);
   return job.answer;
 }
 

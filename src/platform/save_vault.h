@@ -18,9 +18,11 @@ namespace quorbel {
 class save_vault {
  public:
   // The first of the three that is whole. It fails only if there is none, and something that may
-  // hold a game could not be set aside.
+  // hold a game could not be read or set aside. A file that could not be read is never moved: it
+  // may be whole, and the trouble may pass.
   save_answer load(storage& files, const save_slot& slot);
 
+  // Fails, writing nothing, while any of the three cannot be read.
   save_answer save(storage& files, const save_slot& slot, std::string_view bytes);
 
  private:

@@ -14,7 +14,7 @@ namespace {
 
 constexpr font_id name_font = "font_dialog"_font;
 constexpr font_id figure_font = "cutscene_font_white"_font;
-constexpr std::string_view ellipsis = "...";
+constexpr const char* ellipsis = "...";
 constexpr std::size_t longest_name = 64;
 
 constexpr double margin = 20;
@@ -45,8 +45,7 @@ std::string displayable_name(std::string_view name, double width) {
     shown += printable(letter) ? static_cast<char>(letter) : '?';
   }
   if (text_width(name_font, shown) <= width) return shown;
-  const double room = width - text_width(name_font, ellipsis);
-  while (!shown.empty() && text_width(name_font, shown) > room) shown.pop_back();
+  while (!shown.empty() && text_width(name_font, shown + ellipsis) > width) shown.pop_back();
   return shown.append(ellipsis);
 }
 

@@ -12,13 +12,18 @@ constexpr double swollen = 1.1;
 constexpr int swollen_frames = 6;
 constexpr int shrink_frames = 18;
 
-constexpr colour in_the_shade = rgb(0xa79bb8);
+// The others stand grey in the shade, so that the chosen one shows at a glance, in its colours,
+// whatever colours the buttons have.
+constexpr colour in_the_shade = rgb(0xa49bb4);
 
 }  // namespace
 
 void menu_button::draw(const world& w, canvas& c) const {
   look style = own_look();
-  if (!selected && !playing_by_touch(w)) style.tint = in_the_shade;
+  if (!selected && !playing_by_touch(w)) {
+    style.shade = shading::grey;
+    style.tint = in_the_shade;
+  }
   c.sprite(sprite, frame, position(), style);
 }
 

@@ -37,15 +37,29 @@ constexpr std::array spinning_sprites{"spr_trans_2_out_1"_sprite, "spr_trans_2_o
                                       "spr_trans_2_out_3"_sprite, "spr_trans_2_out_4"_sprite,
                                       "spr_trans_2_out_5"_sprite};
 
+// The grid starts at `first`, the view's corner or a little above and left of it, and covers the
+// view.
 template <class Visit>
-void each_cell(const rect& view, point centre, Visit visit) {
+void each_cell(const rect& view, point centre, point first, Visit visit) {
   int number = 0;
-  for (double top = 0; top < view.height; top += cell_size) {
-    for (double left = 0; left < view.width; left += cell_size) {
+  for (double top = first.y; top < view.height; top += cell_size) {
+    for (double left = first.x; left < view.width; left += cell_size) {
       const point corner{left, top};
       visit(cell{view.corner() + corner, corner + half_cell - centre, number++});
     }
   }
+}
+
+template <class Visit>
+void each_cell(const rect& view, point centre, Visit visit) {
+  each_cell(view, centre, {}, visit);
+}
+
+// The spinning shapes turn about the points of the grid, so their cells stand half a cell up and
+// left of the others.
+template <class Visit>
+void each_spinning_cell(const rect& view, point centre, Visit visit) {
+  each_cell(view, centre, point{} - half_cell, visit);
 }
 
 // A cell in line with the centre counts as bottom right.
@@ -121,10 +135,10 @@ void spinning_cells::draw(const world& /*w*/, canvas& c) const {
     const int pick = random_stream(seed + each.number).between(0, spinning_sprites.size() - 1);
     return showing{spinning_sprites.at(pick), age - inward_delay(each)};
   };
-  each_cell(c.view(), position(), [&](const cell& each) {
+  each_spinning_cell(c.view(), position(), [&](const cell& each) {
     if (at_least(shape_of(each).frame(), spin_frame_that_fills)) fill(c, each);
   });
-  each_cell(c.view(), position(), [&](const cell& each) {
+  each_spinning_cell(c.view(), position(), [&](const cell& each) {
     const showing now = shape_of(each);
     if (!now.started() || now.over()) return;
     const double turned =

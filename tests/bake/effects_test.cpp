@@ -46,6 +46,8 @@ TEST(effects, a_mistake_is_reported_with_its_line) {
       {"effect ../a", "1: a name cannot hold '.'"},
       {"effect a", "1: a has no layers"},
       {"ambience a\n  noise", "1: an ambience needs a loop"},
+      {"effect a trim=-2\n  noise length=1", "1: effects share one loudness"},
+      {"effect a\n  noise length=0.001\n  sine pitch=100 length=0.4 gain=-60", "1: a is too sharp"},
   };
   for (const auto& [text, report] : cases) {
     EXPECT_THAT([source = text] { mixed(source); },
@@ -66,11 +68,22 @@ TEST(effects, variants_and_uses_carry_pitch_time_and_side) {
   EXPECT_TRUE(std::ranges::all_of(sound, [](stereo_frame frame) { return frame.right == 0; }));
 }
 
+// An effect is judged by its loudest 0.4 s and ducked round any peak that would pass the highest;
+// a voice by its loudest tenth, and it keeps its shape by stopping short of the highest peak.
 TEST(effects, loudness_is_set_by_kind_and_trim_and_never_clips) {
   const std::string hum = " loop=1\n  sine pitch=100 gain=-30";
-  EXPECT_NEAR(to_decibels(rms_of(mixed("effect a trim=-4" + hum))), effect_loudness - 4, 0.2);
+  EXPECT_NEAR(to_decibels(rms_of(mixed("effect a trim=-1" + hum))), effect_loudness - 1, 0.2);
+  EXPECT_NEAR(to_decibels(rms_of(mixed("voice a trim=-4" + hum))), voice_loudness - 4, 0.2);
+  EXPECT_NEAR(to_decibels(rms_of(mixed("rumble a trim=-4" + hum))), voice_loudness - 4, 0.2);
   EXPECT_NEAR(to_decibels(rms_of(mixed("ambience a" + hum))), ambience_loudness, 0.2);
-  EXPECT_NEAR(to_decibels(peak_of(mixed("effect a trim=30" + hum))), highest_peak, 0.01);
+  EXPECT_NEAR(to_decibels(peak_of(mixed("voice a trim=30" + hum))), highest_peak, 0.01);
+
+  // A click with a long, soft ring is as loud as a hum, and no louder at its peak than the rest.
+  const recording ring = mixed("effect a\n  bell pitch=2000 length=0.3 attack=0.001");
+  EXPECT_NEAR(to_decibels(rms_of(ring)), effect_loudness, 1);
+  EXPECT_LE(to_decibels(peak_of(ring)), highest_peak + 0.01);
+  const recording long_ring = mixed("effect a\n  noise length=1.5 attack=0.001 gain=-40");
+  EXPECT_LE(to_decibels(peak_of(long_ring)), highest_peak + 0.01);
 }
 
 TEST(effects, a_loop_has_no_seam_and_is_the_same_every_time) {

@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+
 #include "bake/error.h"
 #include "bake/process.h"
 
@@ -75,9 +78,29 @@ TEST_F(music_test, a_loop_ends_on_the_bar_line_and_a_tune_played_once_keeps_its_
     music_jobs(folder).at(0).bake(folder);
     EXPECT_EQ(read_file(folder / "sounds.index"),
               "sound snd_test music " + std::to_string(seconds * 60) + "\n");
-    EXPECT_THAT(run_checked({"sox", "--info", "-s", folder / "sounds" / "snd_test.ogg"}),
+    EXPECT_THAT(run_checked({"sox", "--info", "-s", folder / "sounds" / "snd_test.ogg"}, folder),
                 HasSubstr(std::to_string(seconds * 44100)));
   }
+}
+
+// FluidSynth, for one, leaves a sound server's address in the home of whoever runs it.
+TEST_F(music_test, a_bake_leaves_the_home_of_whoever_runs_it_alone) {
+  const fs::path home = folder / "home";
+  fs::create_directories(home);
+  std::vector<std::pair<const char*, std::optional<std::string>>> kept;
+  for (const char* name : {"HOME", "XDG_CONFIG_HOME"}) {
+    const char* value = std::getenv(name);
+    kept.emplace_back(name, value != nullptr ? std::optional<std::string>(value) : std::nullopt);
+  }
+  setenv("HOME", home.c_str(), 1);
+  unsetenv("XDG_CONFIG_HOME");
+  write_file(folder / "music" / "a.abc", opening + lead);
+  music_jobs(folder).at(0).bake(folder);
+  for (const auto& [name, value] : kept) {
+    if (value) setenv(name, value->c_str(), 1);
+    if (!value) unsetenv(name);
+  }
+  EXPECT_TRUE(fs::is_empty(home));
 }
 
 TEST(limiter, ducks_across_the_seam_and_nowhere_else) {

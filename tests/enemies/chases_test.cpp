@@ -1,4 +1,8 @@
+#include <algorithm>
+
+#include "enemies/daikon_mask.h"
 #include "enemies/enemy_room.h"
+#include "mechanics/debris.h"
 
 namespace quorbel {
 namespace {
@@ -34,6 +38,29 @@ TEST(daikon, breaks_out_to_the_right_too_and_then_heeds_no_marker) {
   room.run(400);
   EXPECT_EQ(room.enemy().position(), (start + point{640, 0}));
   EXPECT_EQ(room.count("daikon_debris"), 0);
+}
+
+// Ten tiles by twelve of rubble, from a tile below the wall's top; a wall that breaks to the right
+// throws it from a tile right of its own left edge.
+TEST(daikon, a_wall_bursts_into_a_block_of_rubble_a_tile_down) {
+  for (const bool left : {true, false}) {
+    test_game game;
+    game.enter(std::string("size 960 540\nplace daikon_mask_") + (left ? "left" : "right") +
+               " 320 64");
+    game.the<daikon_mask>().smash_daikon_mask(game.w);
+    point low{1e9, 1e9};
+    point high{-1e9, -1e9};
+    int pieces = 0;
+    for (const falling_debris& piece : game.w.all<falling_debris>()) {
+      low = {std::min(low.x, piece.x), std::min(low.y, piece.y)};
+      high = {std::max(high.x, piece.x), std::max(high.y, piece.y)};
+      ++pieces;
+    }
+    EXPECT_EQ(pieces, 120);
+    const point first{left ? 320.0 : 352.0, 96};
+    EXPECT_EQ(low, first) << left;
+    EXPECT_EQ(high, (first + point{9 * 32, 11 * 32})) << left;
+  }
 }
 
 TEST(daikon, running_by_in_the_sewer_is_loudest_in_the_middle_of_the_scene) {

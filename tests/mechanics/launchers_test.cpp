@@ -69,11 +69,22 @@ TEST(launchers, throw_a_mounted_hero_by_other_rules) {
   }
 }
 
-TEST(flippers, are_ready_again_after_half_a_second) {
+// It snaps to its full swing six frames after the hit, however far it had come, and eases back.
+TEST(flippers, show_their_full_swing_and_are_ready_again_after_half_a_second) {
   playground game("flipper_right");
   auto& flipper = game.the<flippers>();
   flipper.fling(game.w, game.hero());
-  EXPECT_EQ(game.run_until([&] { return !flipper.springing; }), 30);
+  game.run(5);
+  EXPECT_GT(flipper.angle, -30);
+  game.run(1);
+  EXPECT_EQ(flipper.angle, -30);
+  double last = flipper.angle;
+  EXPECT_EQ(game.run_until([&] {
+    EXPECT_GE(flipper.angle, last);
+    last = flipper.angle;
+    return !flipper.springing;
+  }),
+            24);
   EXPECT_EQ(flipper.angle, 0);
 }
 

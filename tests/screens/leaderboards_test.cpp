@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/text.h"
 #include "screens/lb_entry.h"
 #include "screens/lb_overlay.h"
 #include "screens/screen_game.h"
@@ -81,7 +82,10 @@ TEST(leaderboards, the_switch_overlay_neither_doubles_rows_nor_repeats_an_error)
 TEST(leaderboards, a_strangers_name_is_made_printable_and_cut_to_fit) {
   test_rooms();
   EXPECT_EQ(displayable_name("a b\n\"\u00e9~\xff", 400), "a?b???~?");
-  EXPECT_EQ(displayable_name(std::string(5000, 'x'), 8 * 16), "xxxxx...");
+  const std::string cut = displayable_name(std::string(5000, 'x'), 128);
+  ASSERT_TRUE(cut.ends_with("xx..."));
+  EXPECT_LE(text_width("font_dialog"_font, cut), 128);
+  EXPECT_GT(text_width("font_dialog"_font, "x" + cut), 128) << "cut no more than it must";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/draw_list.h"
 #include "screens/adjust_controls.h"
 #include "screens/cursor_menu.h"
 #include "screens/screen_game.h"
@@ -19,6 +20,30 @@ cursor_menu& open_settings(screen_game& game) {
   game.w.enter_room("PQSettings");
   game.run(6);
   return game.the<cursor_menu>();
+}
+
+// Only the chosen button keeps its colours; the others are drawn grey.
+std::vector<bool> in_colour(const world& w, const cursor_menu& menu) {
+  std::vector<bool> coloured;
+  for (const handle<menu_button> each : menu.list_buttons) {
+    draw_list list;
+    canvas c(list, w.view);
+    w.get(each)->draw(w, c);
+    coloured.push_back(std::get<draw_cutout>(list.commands.at(0)).shade == shading::normal);
+  }
+  return coloured;
+}
+
+TEST(menus, show_the_chosen_button_alone_in_colour) {
+  screen_game game;
+  const cursor_menu& paused = pause(game);
+  EXPECT_EQ(in_colour(game.w, paused), (std::vector{false, false, true, false, false, false}));
+  game.press(key::left);
+  EXPECT_EQ(in_colour(game.w, paused), (std::vector{false, true, false, false, false, false}));
+
+  const cursor_menu& settings = open_settings(game);
+  game.press(key::down);
+  EXPECT_EQ(in_colour(game.w, settings), (std::vector{false, true, false, false, false}));
 }
 
 TEST(pause_menu, hushes_the_music_until_it_closes_and_leaves_nothing_behind) {

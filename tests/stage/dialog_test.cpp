@@ -66,8 +66,11 @@ TEST(dialog, breaks_lines_at_spaces_and_cuts_a_word_that_fills_one) {
   EXPECT_EQ(break_lines("", 4), lines{""});
 }
 
+// The lines are broken by count, allowing 16 pixels a character, and the letters are narrower: no
+// line may run past what its count allows, on a desktop, a phone or a tablet.
 TEST(dialog, every_days_conversation_fits_the_box) {
   constexpr std::size_t most_lines = 6;
+  constexpr int character_width = 16;
   test_rooms();
   const font_info& font = info_of("font_dialog"_font);
   for (int stage = 1; stage <= stage_count; ++stage) {
@@ -75,6 +78,14 @@ TEST(dialog, every_days_conversation_fits_the_box) {
       SCOPED_TRACE(std::to_string(stage) + ": " + std::string(paragraph));
       EXPECT_FALSE(paragraph.empty());
       EXPECT_LE(break_lines(paragraph, dialog_line_limit(960)).size(), most_lines);
+      for (const int view_width : {960, 1170, 720}) {
+        const int limit = dialog_line_limit(view_width);
+        for (const std::string& line : break_lines(paragraph, limit)) {
+          EXPECT_LE(text_width("font_dialog"_font, shown_part(line, character_count(line))),
+                    limit * character_width)
+              << line;
+        }
+      }
       for (const std::string_view word : split(paragraph, ' ')) {
         EXPECT_LE(character_count(word), dialog_line_limit(720)) << "a tablet would cut it";
       }

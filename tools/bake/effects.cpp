@@ -12,7 +12,7 @@ namespace quorbel::bake {
 namespace {
 
 // Raise it when a change to the synthesis should replace what is in the cache.
-constexpr const char* synthesis_version = "effects 1";
+constexpr const char* synthesis_version = "effects 4";
 constexpr const char* ogg_quality = "5";
 
 recipe_book read_book(const std::vector<fs::path>& files) {
@@ -25,10 +25,11 @@ recipe_book read_book(const std::vector<fs::path>& files) {
 // Gives the sound's line of the index.
 std::string bake_sound(const recipe& sound, const recipe_book& book, const fs::path& folder) {
   const recording mix = mix_down(sound, book);
-  const fs::path wav = folder / "tmp" / (sound.name + ".wav");
+  const fs::path scratch = folder / "tmp";
+  const fs::path wav = scratch / (sound.name + ".wav");
   const fs::path ogg = folder / "sounds" / (sound.name + ".ogg");
   write_wav(mix, wav);
-  run_checked({"sox", "-R", wav.string(), "-C", ogg_quality, ogg.string()});
+  run_checked({"sox", "-R", wav.string(), "-C", ogg_quality, ogg.string()}, scratch);
   const char* kind = sound.kind == recipe_kind::ambience ? "ambience" : "effect";
   return fmt::format("sound {} {} {}\n", sound.name, kind, game_frames_of(mix));
 }

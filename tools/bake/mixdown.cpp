@@ -199,8 +199,9 @@ recording as_heard(recording sound) {
   return sound;
 }
 
-double rms_of_loudest_moment(const recording& sound) {
-  const std::size_t moment = frames_in(0.1);
+// Over the loudest `seconds`: a shorter sound counts as a quieter one.
+double rms_of_loudest(const recording& sound, double seconds) {
+  const std::size_t moment = frames_in(seconds);
   const auto energy_at = [&](std::size_t i) {
     return (sound[i].left * sound[i].left + sound[i].right * sound[i].right) / 2;
   };
@@ -213,14 +214,45 @@ double rms_of_loudest_moment(const recording& sound) {
   return std::sqrt(most / static_cast<double>(moment));
 }
 
-void set_loudness(recording& mix, const recipe& sound) {
-  const double peak = peak_of(mix);
-  if (peak == 0) throw error(sound.origin + ": " + sound.name + " is silent");
+// A vowel or a motor keeps its shape: its gain stops short of the highest peak.
+void set_level_by_ear(recording& mix, const recipe& sound) {
+  constexpr double moment_seconds = 0.1;
   const recording heard = as_heard(mix);
   const double factor = sound.kind == recipe_kind::ambience
                             ? from_decibels(ambience_loudness) / rms_of(heard)
-                            : from_decibels(effect_loudness) / rms_of_loudest_moment(heard);
-  amplify(mix, std::min(factor * from_decibels(sound.trim), from_decibels(highest_peak) / peak));
+                            : from_decibels(voice_loudness) / rms_of_loudest(heard, moment_seconds);
+  const double most = from_decibels(highest_peak) / peak_of(mix);
+  amplify(mix, std::min(factor * from_decibels(sound.trim), most));
+}
+
+// What Ogg adds to a peak, roughly.
+constexpr double encoder_overshoot = 0.3;
+
+double effect_loudness_of(const recording& sound) {
+  constexpr double moment_seconds = 0.4;
+  return to_decibels(sound.size() < frames_in(moment_seconds)
+                         ? rms_of(sound)
+                         : rms_of_loudest(sound, moment_seconds));
+}
+
+// Every effect reaches the one loudness, and a sharp one is ducked round its peaks to get there.
+void set_effect_level(recording& mix, const recipe& sound) {
+  const double wanted = effect_loudness + sound.trim;
+  amplify(mix, from_decibels(wanted - effect_loudness_of(mix)));
+  limit_peaks(mix, from_decibels(highest_peak - encoder_overshoot));
+  if (effect_loudness_of(mix) < wanted - most_effect_ducking) {
+    throw error(sound.origin + ": " + sound.name +
+                " is too sharp to be as loud as the other effects; soften its attack");
+  }
+}
+
+void set_loudness(recording& mix, const recipe& sound) {
+  if (peak_of(mix) == 0) throw error(sound.origin + ": " + sound.name + " is silent");
+  if (sound.kind == recipe_kind::effect) {
+    set_effect_level(mix, sound);
+  } else {
+    set_level_by_ear(mix, sound);
+  }
 }
 
 }  // namespace

@@ -21,8 +21,6 @@ constexpr double loudness_decibels = -20;
 constexpr double ceiling_decibels = -2.5;  // the encoder's overshoot comes on top
 constexpr double tail_seconds = 3;
 constexpr double fade_seconds = 1;
-constexpr double limiter_attack_seconds = .01;
-constexpr double limiter_release_seconds = .2;
 constexpr int lowest_chord_pitch = 55;  // the G below middle C
 
 // abc2midi carries on after a fault and exits with success, so its messages are the verdict.
@@ -123,7 +121,7 @@ recording synthesise(midi_file notes, const fs::path& scratch) {
   }
   // An empty command file keeps the user's own FluidSynth settings out of the bake.
   command.insert(command.end(), {"-f", "/dev/null", "-F", raw, sound_font, midi});
-  const std::string messages = run_checked(command);
+  const std::string messages = run_checked(command, scratch);
 
   recording sound = read_raw_floats(raw);
   if (peak_of(sound) < from_decibels(-60)) throw error("FluidSynth played nothing\n" + messages);
@@ -143,7 +141,8 @@ void bake_tune(const score& tune, const fs::path& folder) {
   const fs::path wav = scratch / "mix.wav";
   write_wav(sound, wav);
   fs::create_directories(folder / "sounds");
-  run_checked({"sox", "-R", wav, "-C", ogg_quality, folder / "sounds" / (tune.name + ".ogg")});
+  run_checked({"sox", "-R", wav, "-C", ogg_quality, folder / "sounds" / (tune.name + ".ogg")},
+              scratch);
   write_file(folder / "sounds.index",
              fmt::format("sound {} music {}\n", tune.name, game_frames_of(sound)));
 }
@@ -174,7 +173,7 @@ midi_file perform(const score& tune, const fs::path& scratch) {
   const fs::path abc = scratch / "written.abc";
   const fs::path midi = scratch / "written.mid";
   write_file(abc, tune.abc);
-  const process_result result = run_process({"abc2midi", abc, "-o", midi});
+  const process_result result = run_process({"abc2midi", abc, "-o", midi}, scratch);
   reject_complaints(tune, result.output);
   if (result.status != 0) throw error(tune.place + ": abc2midi failed\n" + result.output);
 
@@ -192,30 +191,6 @@ midi_file perform(const score& tune, const fs::path& scratch) {
     if (tune.block_chords) voice_closely(notes.tracks[silent + 1]);
   }
   return notes;
-}
-
-void limit_peaks(recording& loop, double ceiling) {
-  const std::size_t size = loop.size();
-  std::vector<double> gains(size);
-  std::ranges::transform(loop, gains.begin(), [&](const stereo_frame& frame) {
-    return ceiling / std::max({ceiling, std::abs(frame.left), std::abs(frame.right)});
-  });
-
-  // Twice round, so that a dip near one end carries over the seam.
-  const auto slope_away = [&](double seconds) {
-    const double step = 1 / (seconds * sample_rate);
-    for (std::size_t i = 1; i < 2 * size; ++i) {
-      gains[i % size] = std::min(gains[i % size], gains[(i - 1) % size] + step);
-    }
-  };
-  slope_away(limiter_release_seconds);
-  std::ranges::reverse(gains);
-  slope_away(limiter_attack_seconds);
-  std::ranges::reverse(gains);
-
-  for (std::size_t i = 0; i < size; ++i) {
-    loop[i] = {loop[i].left * gains[i], loop[i].right * gains[i]};
-  }
 }
 
 }  // namespace quorbel::bake

@@ -17,7 +17,4 @@ std::vector<job> music_jobs(const fs::path& content);
 // Throws "file:line: reason" for a fault in the tune. Working files go in `scratch`.
 midi_file perform(const score& tune, const fs::path& scratch);
 
-// Ducks a loop smoothly round each peak that is above `ceiling`.
-void limit_peaks(recording& loop, double ceiling);
-
 }  // namespace quorbel::bake

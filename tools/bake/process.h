@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,9 +12,12 @@ struct process_result {
 };
 
 // Runs a program from the PATH, without a shell, and waits for it. Throws if it cannot be started.
-process_result run_process(const std::vector<std::string>& command);
+// Whatever the program keeps in its user's home (settings, caches, a sound server's address) it
+// keeps in `home`, a folder of the bake's own, and it never reaches a sound server.
+process_result run_process(const std::vector<std::string>& command,
+                           const std::filesystem::path& home);
 
 // The same for a program that has to succeed: gives its output, or throws with it.
-std::string run_checked(const std::vector<std::string>& command);
+std::string run_checked(const std::vector<std::string>& command, const std::filesystem::path& home);
 
 }  // namespace quorbel::bake

@@ -192,6 +192,8 @@ const settings<tone> tone_settings = {
 
 const std::map<std::string, recipe_kind> kinds = {{"part", recipe_kind::part},
                                                   {"effect", recipe_kind::effect},
+                                                  {"voice", recipe_kind::voice},
+                                                  {"rumble", recipe_kind::rumble},
                                                   {"ambience", recipe_kind::ambience}};
 
 const std::map<std::string, waveform> waveforms = {
@@ -240,6 +242,9 @@ recipe read_heading(const words& line) {
     }
   }
   if (result.kind == recipe_kind::ambience && !result.loop) reject("an ambience needs a loop");
+  if (result.kind == recipe_kind::effect && std::abs(result.trim) > most_effect_trim + 1e-9) {
+    reject("effects share one loudness: trim one by {} dB at most", most_effect_trim);
+  }
   return result;
 }
 
@@ -323,7 +328,7 @@ void read_recipes(std::string_view text, const std::string& file, recipe_book& b
         }
         continue;
       }
-      if (open.empty()) reject("expected 'effect', 'ambience' or 'part'");
+      if (open.empty()) reject("expected 'effect', 'voice', 'rumble', 'ambience' or 'part'");
       for (const variant& each : open) {
         layer added = read_layer(words_of(with_choices(text_line, each.choices)));
         added.origin = origin;

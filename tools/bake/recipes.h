@@ -76,7 +76,14 @@ struct layer {
   double fade = 0;
 };
 
-enum class recipe_kind { part, effect, ambience };
+// Effects share one loudness. Voices are sung a vowel at a time, and a rumble drives a pad's
+// motors: each keeps the level its recipe sets it to.
+enum class recipe_kind { part, effect, voice, rumble, ambience };
+
+// Effects are within 3 dB of one another: a trim moves one by a decibel at most, and its peaks may
+// cost it another.
+inline constexpr double most_effect_trim = 1;
+inline constexpr double most_effect_ducking = 1;
 
 struct recipe {
   struct reflection {

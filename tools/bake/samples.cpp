@@ -5,9 +5,13 @@
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace quorbel::bake {
 namespace {
+
+constexpr double limiter_attack_seconds = .01;
+constexpr double limiter_release_seconds = .2;
 
 void append_little_endian(std::string& bytes, std::uint64_t value, int size) {
   for (int i = 0; i < size; ++i) bytes += static_cast<char>((value >> (8 * i)) & 0xff);
@@ -31,6 +35,30 @@ void amplify(recording& sound, double factor) {
   for (auto& [left, right] : sound) {
     left *= factor;
     right *= factor;
+  }
+}
+
+void limit_peaks(recording& sound, double ceiling) {
+  const std::size_t size = sound.size();
+  std::vector<double> gains(size);
+  std::ranges::transform(sound, gains.begin(), [&](const stereo_frame& frame) {
+    return ceiling / std::max({ceiling, std::abs(frame.left), std::abs(frame.right)});
+  });
+
+  // Twice round, so that a dip near one end carries over to the other.
+  const auto slope_away = [&](double seconds) {
+    const double step = 1 / (seconds * sample_rate);
+    for (std::size_t i = 1; i < 2 * size; ++i) {
+      gains[i % size] = std::min(gains[i % size], gains[(i - 1) % size] + step);
+    }
+  };
+  slope_away(limiter_release_seconds);
+  std::ranges::reverse(gains);
+  slope_away(limiter_attack_seconds);
+  std::ranges::reverse(gains);
+
+  for (std::size_t i = 0; i < size; ++i) {
+    sound[i] = {sound[i].left * gains[i], sound[i].right * gains[i]};
   }
 }
 

@@ -37,6 +37,10 @@ double peak_of(const recording& sound);
 double rms_of(const recording& sound);
 void amplify(recording& sound, double factor);
 
+// Ducks a sound smoothly round each peak that is above `ceiling`. It is taken for a loop, so a
+// dip near one end carries over to the other.
+void limit_peaks(recording& sound, double ceiling);
+
 // Makes a loop of the given length: what rings on past its end is mixed into its start.
 void fold_tail(recording& sound, std::size_t loop_frames);
 

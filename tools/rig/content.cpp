@@ -29,10 +29,21 @@ std::string content::source_file_of(const std::string& room) const {
   throw content_error("no file holds the room " + room);
 }
 
-std::optional<input_script> route_of(const room_plan& room) {
-  const std::string path = route_path(room.file);
+namespace {
+
+std::optional<input_script> script_in(const std::string& path) {
   if (!content_file_exists(path)) return std::nullopt;
   return read_input_script(path);
+}
+
+}  // namespace
+
+std::optional<input_script> route_of(const room_plan& room) {
+  return script_in(route_path(room.file));
+}
+
+std::optional<input_script> persons_route_of(const room_plan& room) {
+  return script_in(persons_route_path(room.file));
 }
 
 }  // namespace quorbel::rig

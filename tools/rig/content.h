@@ -27,7 +27,8 @@ struct content {
   std::string folder;
 };
 
-// The route beside the room's file, if there is one.
+// The routes beside the room's file, if there are any.
 std::optional<input_script> route_of(const room_plan& room);
+std::optional<input_script> persons_route_of(const room_plan& room);
 
 }  // namespace quorbel::rig

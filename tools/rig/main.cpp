@@ -25,9 +25,10 @@ constexpr auto commands = std::to_array<command>({
      "              [--platform windows|xbox_one|ps4|ps5|switch|ios|android|other]\n"
      "              [--trace TYPE]... [--shot FRAME:FILE.png]... [--window]",
      play},
-    {"map", "ROOM FILE.png       the whole room in one picture, with paths and the route", map},
+    {"map", "ROOM FILE.png       the whole room in one picture, with paths and routes", map},
     {"sheet", "'GLOB' FILE.png   matching sprites, every frame, with origins and masks", sheet},
-    {"solve", "ROOM              searches for a fast route and writes it beside the room", solve},
+    {"solve", "ROOM              finds a fast route and a person's, and writes them beside it",
+     solve},
     {"verify", "[ROOM]...        replays routes: ROOM HUNDREDTHS TARGET RATIO", verify},
     {"soak", "[ROOM]...          seeded random input through every room", soak},
     {"bench", "                  what a frame, a copy and opening a room cost", bench},

@@ -27,6 +27,7 @@ constexpr colour paper = rgb(0x1d1a26);
 constexpr colour faint_ink = rgb(0x8d88a0);
 constexpr colour path_ink = rgb(0x4de3ff);
 constexpr colour route_ink = rgb(0xff4d9a);
+constexpr colour persons_route_ink = rgb(0x8dff4d);
 constexpr colour waypoint_ink = rgb(0xffe14d);
 
 // Layers that follow the camera are only as high as the view, so they are enlarged to fill the
@@ -84,8 +85,8 @@ std::vector<point> hero_track(world w, platform& stand_in, const input_script& r
   return points;
 }
 
-void draw_route(canvas& c, const std::vector<point>& points) {
-  track(c, points, route_ink);
+void draw_route(canvas& c, const std::vector<point>& points, colour ink) {
+  track(c, points, ink);
   for (std::size_t frame = 0; frame < points.size(); frame += frames_per_second) {
     const std::string second = std::to_string(frame / frames_per_second);
     const point at = points[frame] + point{-label_width(second) / 2.0, -22};
@@ -93,7 +94,7 @@ void draw_route(canvas& c, const std::vector<point>& points) {
     c.rectangle({at.x - 2, at.y - 2, label_width(second) + 2.0, label_height + 4}, paper);
     label(c, second, at, colours::white);
   }
-  if (!points.empty()) dot(c, points.back(), 12, route_ink);
+  if (!points.empty()) dot(c, points.back(), 12, ink);
 }
 
 }  // namespace
@@ -118,7 +119,12 @@ int map(arguments& words) {
   draw_rulers(c, area.width, area.height);
   for (const std::vector<point>& points : mover_paths(w)) track(c, points, path_ink);
   for (const point waypoint : room.waypoints) dot(c, waypoint, 10, waypoint_ink);
-  if (const auto route = route_of(room)) draw_route(c, hero_track(start, stand_in, *route));
+  if (const auto route = persons_route_of(room)) {
+    draw_route(c, hero_track(start, stand_in, *route), persons_route_ink);
+  }
+  if (const auto route = route_of(room)) {
+    draw_route(c, hero_track(start, stand_in, *route), route_ink);
+  }
 
   save_png(page, baked.folder, path);
   return EXIT_SUCCESS;

@@ -1,7 +1,9 @@
-// rig solve: searches for a fast route through a stage and writes it beside the room's file.
+// rig solve: searches for a fast route through a stage and a person's route, and writes them beside
+// the room's file.
 
 #include <fmt/core.h>
 
+#include <array>
 #include <cstdlib>
 #include <fstream>
 
@@ -13,12 +15,31 @@
 #include "rig/content.h"
 #include "rig/verdict.h"
 #include "solver/search.h"
+#include "solver/shaking.h"
 #include "stages/game.h"
 
 namespace quorbel::rig {
 namespace {
 
 constexpr double most_targets = 2;
+constexpr double gold_targets = 1.5;
+
+// A person's route is planned with copies whose key changes come a frame earlier or later than a
+// person's may, and that keep a few pixels from whatever kills: margins at ledges, platforms and
+// hazards.
+constexpr int persons_copies = 20;
+constexpr int planned_timing = solver::persons_timing + 1;
+constexpr double hazard_margin = 4;
+
+// Tried in turn until one finds a route that wins gold in the rehearsal: other shakes, then more.
+constexpr auto persons_efforts = std::to_array<solver::search_effort>({
+    {solver::persons_shortest_hold, 150, {persons_copies, planned_timing, hazard_margin, 1}},
+    {solver::persons_shortest_hold, 150, {persons_copies, planned_timing, hazard_margin, 2}},
+});
+
+// Shakes of rig solve's own, never those of rig verify.
+constexpr auto rehearsal_seeds = std::to_array<std::uint64_t>(
+    {9001, 9002, 9003, 9004, 9005, 9006, 9007, 9008, 9009, 9010, 9011, 9012, 9013, 9014, 9015});
 
 // Long moves see further ahead for the same breadth, and short ones cut corners finer, so either
 // may find the faster route. A stage that defeats both gets a broader search.
@@ -33,9 +54,28 @@ solver::search_result fastest_route(const world& start, int most_frames) {
   return fine.reached_child && fine.timed_frames < coarse.timed_frames ? fine : coarse;
 }
 
+solver::search_result persons_route(const world& start, int most_frames) {
+  solver::search_result found;
+  for (const solver::search_effort& effort : persons_efforts) {
+    found = solver::search(start, most_frames, effort);
+    if (!found.reached_child) continue;
+    const std::optional<double> slowest = slowest_shaken(start, found.route, rehearsal_seeds);
+    if (slowest && wins_gold(start, *slowest)) break;
+  }
+  return found;
+}
+
 void write_route(const input_script& route, const std::string& path) {
   std::ofstream file(path);
   if (!(file << to_text(route) << std::flush)) throw content_error("cannot write " + path);
+}
+
+void print_foothold(const std::string& whose, const solver::search_result& found) {
+  fmt::print(
+      "{}. The best foothold was at column {}, row {}, after {:.1f} s;\n"
+      "rig map shows the way there. A waypoint may help.\n",
+      whose, round_down(found.end.x / tile_size), round_down(found.end.y / tile_size),
+      1.0 * found.route.frames() / frames_per_second);
 }
 
 }  // namespace
@@ -53,14 +93,17 @@ int solve(arguments& words) {
 
   const solver::search_result found = fastest_route(start, round_up(most_targets * target_frames));
   write_route(found.route, route_path(file));
-  if (found.reached_child) return report_route(start, found.route) ? EXIT_SUCCESS : EXIT_FAILURE;
+  if (!found.reached_child) {
+    print_foothold(start.room().name + " is unsolved", found);
+    return EXIT_FAILURE;
+  }
 
-  fmt::print(
-      "{} is unsolved. The best foothold was at column {}, row {}, after {:.1f} s;\n"
-      "rig map shows the way there. A waypoint may help.\n",
-      start.room().name, round_down(found.end.x / tile_size), round_down(found.end.y / tile_size),
-      1.0 * found.route.frames() / frames_per_second);
-  return EXIT_FAILURE;
+  const solver::search_result persons =
+      persons_route(start, round_up(gold_targets * target_frames));
+  write_route(persons.route, persons_route_path(file));
+  const bool proved = report_routes(start, found.route, persons.route);
+  if (!persons.reached_child) print_foothold("No person's route was found", persons);
+  return proved ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }  // namespace quorbel::rig

@@ -2,24 +2,139 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
 #include "frame/days.h"
 #include "frame/stage_number.h"
+#include "screens/medals.h"
 #include "solver/replay.h"
+#include "solver/shaking.h"
 
 namespace quorbel::rig {
+namespace {
 
-bool report_route(const world& start, const input_script& route) {
-  auto [hundredths, fault] = solver::replay(start, route);
-  const int day = stage_number(start);
-  const double target = day_of(day).srank_time;
-  const double ratio = hundredths / target;
-  if (fault.empty() && day != 0) {
-    if (ratio < solver::least_share_of_target) fault = "too short, or it has a shortcut";
-    if (ratio > solver::most_share_of_target) fault = "too long for the star to be won";
+// The fastest route spends at most this share of its frames in the flip of a double jump.
+constexpr double most_flip_share = 0.40;
+
+// These were built before that rule, and are reported but not refused. A stage leaves the list
+// when it is rebuilt; none joins it.
+constexpr auto built_before_the_flip_rule = std::to_array<std::string_view>(
+    {"Level1",  "Level2",   "Level3",   "Level6",   "Level8",   "Level10", "Level11", "Level12",
+     "Level13", "Level14",  "Level16",  "Level17",  "Level18",  "Level19", "Level20", "Level21",
+     "Level24", "Level25",  "Level27",  "Level28",  "Level29",  "Level30", "Level31", "Level41",
+     "Level50", "Level359", "Level360", "Level361", "Level363", "Level365"});
+
+// These were built before every stage had a person's route, and have none yet. A stage leaves the
+// list when its route is found; none joins it.
+constexpr auto awaiting_a_persons_route = std::to_array<std::string_view>(
+    {"Level1",   "Level2",   "Level3",   "Level4",   "Level5",   "Level6",   "Level7",   "Level8",
+     "Level9",   "Level10",  "Level11",  "Level12",  "Level13",  "Level14",  "Level15",  "Level16",
+     "Level17",  "Level18",  "Level19",  "Level20",  "Level21",  "Level22",  "Level23",  "Level24",
+     "Level25",  "Level26",  "Level27",  "Level28",  "Level29",  "Level30",  "Level31",  "Level41",
+     "Level44",  "Level50",  "Level102", "Level359", "Level360", "Level361", "Level362", "Level363",
+     "Level364", "Level365", "Level366"});
+
+// The check's own shakes, which rig solve never sees.
+constexpr std::array<std::uint64_t, 10> check_seeds{101, 102, 103, 104, 105,
+                                                    106, 107, 108, 109, 110};
+
+bool listed(std::span<const std::string_view> list, const std::string& room) {
+  return std::ranges::find(list, room) != list.end();
+}
+
+class verdict {
+ public:
+  explicit verdict(const world& start)
+      : start_(start),
+        room_(start.room().name),
+        day_(stage_number(start)),
+        target_(day_of(day_).srank_time) {}
+
+  void judge_fastest(const input_script& route) {
+    const solver::replay_result run = solver::replay(start_, route);
+    line_ = fmt::format("{} {:.0f} {:.0f} {:.3f} flip={:.3f}", room_, run.hundredths, target_,
+                        run.hundredths / target_, run.flip_share);
+    if (!run.fault.empty()) return miss(run.fault);
+    if (day_ == 0) return;
+    const double ratio = run.hundredths / target_;
+    if (ratio < solver::least_share_of_target) miss("too short, or it has a shortcut");
+    if (ratio > solver::most_share_of_target) miss("too long for the star to be won");
+    if (run.flip_share > most_flip_share && !listed(built_before_the_flip_rule, room_)) {
+      miss(fmt::format("the fastest route flips through more than {:.0f} per cent of its frames",
+                       100 * most_flip_share));
+    }
   }
-  fmt::print("{} {:.0f} {:.0f} {:.3f}\n", start.room().name, hundredths, target, ratio);
-  if (!fault.empty()) fmt::print(stderr, "{}: {}\n", start.room().name, fault);
-  return fault.empty();
+
+  void judge_persons(const std::optional<input_script>& route) {
+    if (!route) {
+      if (day_ != 0 && !listed(awaiting_a_persons_route, room_)) miss("there is no person's route");
+      return;
+    }
+    const solver::replay_result run = solver::replay(start_, *route);
+    const std::optional<double> slowest = slowest_shaken(start_, *route, check_seeds);
+    line_ +=
+        fmt::format(" person={:.3f} person_flip={:.3f} shaken={}", run.hundredths / target_,
+                    run.flip_share, slowest ? fmt::format("{:.3f}", *slowest / target_) : "lost");
+    if (!run.fault.empty()) return miss("a person's route: " + run.fault);
+    if (!holds_like_a_person(*route)) miss("a person's route changes keys too fast");
+    if (!slowest) {
+      miss("a person's route, shaken, is lost");
+    } else if (day_ != 0 && !wins_gold(start_, *slowest)) {
+      miss("a person's route, shaken, misses gold");
+    }
+  }
+
+  bool report() const {
+    fmt::print("{}\n", line_);
+    for (const std::string& fault : faults_) fmt::print(stderr, "{}: {}\n", room_, fault);
+    return faults_.empty();
+  }
+
+ private:
+  static bool holds_like_a_person(const input_script& route) {
+    return std::ranges::all_of(route.stretches, [](const input_stretch& stretch) {
+      return stretch.frames >= solver::persons_shortest_hold;
+    });
+  }
+
+  void miss(const std::string& fault) { faults_.push_back(fault); }
+
+  const world& start_;
+  std::string room_;
+  int day_;
+  double target_;
+  std::string line_;
+  std::vector<std::string> faults_;
+};
+
+}  // namespace
+
+std::optional<double> slowest_shaken(const world& start, const input_script& persons,
+                                     std::span<const std::uint64_t> seeds) {
+  double slowest = 0;
+  for (std::size_t run = 0; run <= seeds.size(); ++run) {
+    const solver::replay_result result = solver::replay(
+        start,
+        run == 0 ? persons : solver::shaken(persons, solver::persons_timing, seeds[run - 1]));
+    if (!result.fault.empty()) return std::nullopt;
+    slowest = std::max(slowest, result.hundredths);
+  }
+  return slowest;
+}
+
+bool wins_gold(const world& start, double hundredths) {
+  return medal_for(hundredths, day_of(stage_number(start)).srank_time) <= medal::gold;
+}
+
+bool report_routes(const world& start, const input_script& fastest,
+                   const std::optional<input_script>& persons) {
+  verdict judged(start);
+  judged.judge_fastest(fastest);
+  judged.judge_persons(persons);
+  return judged.report();
 }
 
 }  // namespace quorbel::rig

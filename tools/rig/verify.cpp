@@ -20,7 +20,7 @@ int verify(arguments& words) {
     const world start = start_game_in(room, baked.rooms(), stand_in);
     const std::optional<input_script> route = route_of(start.room());
     if (!route) fmt::print(stderr, "{}: there is no route\n", room);
-    if (!route || !report_route(start, *route)) all_proved = false;
+    if (!route || !report_routes(start, *route, persons_route_of(start.room()))) all_proved = false;
   }
   return all_proved ? EXIT_SUCCESS : EXIT_FAILURE;
 }

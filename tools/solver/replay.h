@@ -14,7 +14,8 @@ inline constexpr double most_share_of_target = 0.92;
 
 struct replay_result {
   double hundredths = 0;
-  std::string fault;  // empty when the hero came to stand beside the child
+  double flip_share = 0;  // of the timed frames, those in the flip of a double jump
+  std::string fault;      // empty when the hero came to stand beside the child
 };
 
 // Plays a route in the real game, from the moment at which `w` entered its stage.

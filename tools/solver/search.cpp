@@ -9,15 +9,12 @@
 #include <unordered_set>
 
 #include "engine/content_error.h"
-#include "frame/globals.h"
 #include "mechanics/barrel_cannon.h"
 #include "mechanics/crates.h"
 #include "solver/distance_field.h"
 #include "solver/progress.h"
 #include "stage/baby.h"
-#include "stage/decor.h"
 #include "stage/hero_body.h"
-#include "stage/stage_logic.h"
 
 namespace quorbel::solver {
 namespace {
@@ -51,14 +48,14 @@ struct trail_link {
   move made;
 };
 
-// A world that the search has reached, and what it is judged by.
+// The worlds that the search has reached by one trail, and what they are judged by.
 struct state {
-  explicit state(world reached) : w(std::move(reached)) {}
+  explicit state(lineup reached) : copies(std::move(reached)) {}
 
   using rank = std::tuple<int, int, double>;  // lower is better
   rank promise() const { return {-waypoints_passed, obstacles, distance}; }
 
-  world w;
+  lineup copies;
   trail_link last{no_trail, {}};
   int waypoints_passed = 0;
   int obstacles = 0;
@@ -89,7 +86,10 @@ bool is_in_barrel(const world& w) {
 class searcher {
  public:
   searcher(const world& start, const search_effort& effort)
-      : reader_(start), frames_per_move_(effort.frames_per_move), breadth_(effort.breadth) {
+      : reader_(start),
+        frames_per_move_(effort.frames_per_move),
+        breadth_(effort.breadth),
+        shakes_(effort.shakes) {
     const auto* child = start.first<baby>();
     if (child == nullptr || !start.exists<hero_body>()) {
       throw content_error(start.room().file + ": a stage needs a start and a child");
@@ -97,8 +97,7 @@ class searcher {
     for (const point waypoint : start.room().waypoints) fields_.emplace_back(start, waypoint);
     fields_.emplace_back(start, child->centre());
 
-    state& first = states_.emplace_back(start);
-    for (int frame = 0; frame < frames_before_start; ++frame) first.w.step();
+    states_.emplace_back(lineup(start, shakes_, frames_before_start));
   }
 
   search_result run(int most_frames) {
@@ -114,7 +113,8 @@ class searcher {
   }
 
  private:
-  static const hero_body& hero_of(const state& s) { return *s.w.first<hero_body>(); }
+  static const world& world_of(const state& s) { return s.copies.judged(); }
+  static const hero_body& hero_of(const state& s) { return *world_of(s).first<hero_body>(); }
 
   // Every move from every state, less the deaths and those that come to the same.
   std::vector<state> expand() {
@@ -127,7 +127,7 @@ class searcher {
         if (now_ == 0 && !next.jump) continue;  // the clock starts with the first jump
         state s = from;
         s.last = {earlier, next};
-        if (play(s) && talk_through(s) && seen.insert(judge(s)).second)
+        if (play(s, from.last.made) && talk_through(s) && seen.insert(judge(s)).second)
           reached.push_back(std::move(s));
       }
     }
@@ -135,42 +135,39 @@ class searcher {
   }
 
   // Whether the attempt goes on after the move.
-  bool play(state& s) {
-    const input_state held = s.last.made.keys();
-    const hero_body& hero = hero_of(s);
-    for (int frame = 0; frame < frames_per_move_; ++frame) {
-      s.w.remove_all<decor>();
-      s.w.step(held);
-      if (hero.dead || hero.y > s.w.room().height + tile_size) return false;
-      if (hero.exiting) {
+  bool play(state& s, const move& before) {
+    switch (s.copies.play(before.keys(), s.last.made.keys(), frames_per_move_)) {
+      case lineup::outcome::going_on: return true;
+      case lineup::outcome::arrived:
         if (!arrival_ || clock_of(s) < clock_of(*arrival_)) arrival_ = s;
-        return false;
-      }
+        break;
+      case lineup::outcome::lost: break;
     }
-    return true;
+    return false;
   }
 
   // The clock stands still for a conversation, so all of it counts as part of one move.
   bool talk_through(state& s) {
-    for (int taps = 0; globals(s.w).dialog_box_open; ++taps) {
+    for (int taps = 0; s.copies.talking(); ++taps) {
+      const move before = s.last.made;
       trail_.push_back(s.last);
-      s.last = {static_cast<int>(trail_.size()) - 1, {0, !s.last.made.jump}};
-      if (taps == most_dialog_moves || !play(s)) return false;
+      s.last = {static_cast<int>(trail_.size()) - 1, {0, !before.jump}};
+      if (taps == most_dialog_moves || !play(s, before)) return false;
     }
     return true;
   }
 
-  static int clock_of(const state& s) { return s.w.first<stage_logic>()->timed_frames(); }
+  static int clock_of(const state& s) { return s.copies.slowest_clock(); }
 
   // Fills in what the state is judged by, and gives a digest that near-equal states share.
   std::uint64_t judge(state& s) const {
     const hero_body& hero = hero_of(s);
-    const std::vector<point>& waypoints = s.w.room().waypoints;
+    const std::vector<point>& waypoints = world_of(s).room().waypoints;
     if (std::cmp_less(s.waypoints_passed, waypoints.size()) &&
         length_of(waypoints[s.waypoints_passed] - hero.position()) < waypoint_reach) {
       ++s.waypoints_passed;
     }
-    const progress made = reader_.read(s.w);
+    const progress made = reader_.read(world_of(s));
     const std::uint64_t story = digest({s.waypoints_passed}, made.signature);
     const bool jump_held = s.last.made.jump;
     s.obstacles = waypoints.empty() ? made.obstacles : 0;
@@ -231,7 +228,7 @@ class searcher {
     std::unordered_set<std::uint64_t> riders;
     for (state* s : order) {
       if (std::cmp_greater_equal(riders.size(), breadth_ / 3)) return;
-      if (is_in_barrel(s->w) && riders.insert(s->spot ^ hero_of(*s).play_state()).second) {
+      if (is_in_barrel(world_of(*s)) && riders.insert(s->spot ^ hero_of(*s).play_state()).second) {
         s->kept = true;
       }
     }
@@ -242,7 +239,7 @@ class searcher {
     std::unordered_set<std::uint64_t> pushers;
     for (state* s : order) {
       if (std::cmp_greater_equal(pushers.size(), breadth_ / 5)) return;
-      if (s->resting && is_pushing(s->w) && pushers.insert(s->spot).second) s->kept = true;
+      if (s->resting && is_pushing(world_of(*s)) && pushers.insert(s->spot).second) s->kept = true;
     }
   }
 
@@ -280,6 +277,7 @@ class searcher {
   progress_reader reader_;
   int frames_per_move_;
   int breadth_;
+  shaking shakes_;
   std::vector<distance_field> fields_;  // to each waypoint, then to the child
 
   int now_ = 0;  // in frames

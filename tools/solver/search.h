@@ -2,6 +2,7 @@
 
 #include "engine/world.h"
 #include "platform/scripted/input_script.h"
+#include "solver/lineup.h"
 
 namespace quorbel::solver {
 
@@ -11,13 +12,14 @@ inline constexpr int shortest_move = 6;
 struct search_effort {
   int frames_per_move = shortest_move;
   int breadth = 150;  // sets how many states are kept from one move to the next
+  shaking shakes;     // none for the fastest route
 };
 
 struct search_result {
   bool reached_child = false;
-  int timed_frames = 0;
-  input_script route;  // to the child, or else to the foothold that came nearest
-  point end;           // where that route leaves him
+  int timed_frames = 0;  // of the slowest copy
+  input_script route;    // to the child, or else to the foothold that came nearest
+  point end;             // where that route leaves him
 };
 
 // Looks for a fast way through the stage that `start` has just entered, by stepping copies of it

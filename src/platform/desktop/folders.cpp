@@ -22,7 +22,7 @@ fs::path program_folder() {
 std::string content_folder() {
   const fs::path home = program_folder();
   const fs::path built = home / "content";
-  const fs::path installed = (home / "../share/quorbel").lexically_normal();
+  const fs::path installed = (home / "../share/games/quorbel").lexically_normal();
   for (const fs::path& folder : {built, installed}) {
     if (content_file_exists(folder / "sprites.index")) return folder;
   }

@@ -169,6 +169,10 @@ std::string route_path(const std::string& room_file) {
   return std::filesystem::path(room_file).replace_extension(".route");
 }
 
+std::string persons_route_path(const std::string& room_file) {
+  return std::filesystem::path(room_file).replace_extension(".person.route");
+}
+
 const input_state& input_playback::next() {
   input_state coming;
   coming.pads[0].connected = held_.pads[0].connected;

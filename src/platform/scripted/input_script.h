@@ -41,8 +41,9 @@ input_script read_input_script(const std::string& path);
 
 std::string to_text(const input_script& script);
 
-// Where the route of the room in this file is kept.
+// Where the fastest route of the room in this file is kept, and where a person's.
 std::string route_path(const std::string& room_file);
+std::string persons_route_path(const std::string& room_file);
 
 // Gives out a script frame by frame, and after its end an input with nothing held.
 class input_playback {

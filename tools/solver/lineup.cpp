@@ -1,0 +1,117 @@
+#include "solver/lineup.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "engine/random.h"
+#include "frame/globals.h"
+#include "solver/progress.h"
+#include "stage/decor.h"
+#include "stage/families.h"
+#include "stage/hero_body.h"
+#include "stage/stage_logic.h"
+
+namespace quorbel::solver {
+namespace {
+
+// The copies go the same way: none may fall further behind the one on time.
+constexpr double most_straying = 2 * tile_size;
+
+// +1 when a change only presses keys, -1 when it only lets go of them, and 0 when it does both.
+// The jump key, whose hold sets the height of a jump, is asked first.
+int leaning(const input_state& before, const input_state& keys) {
+  const auto count = [&](std::initializer_list<key> which, bool pressing) {
+    return std::ranges::count_if(which, [&](key k) {
+      return keys.keys.has(k) == pressing && before.keys.has(k) != pressing;
+    });
+  };
+  for (const auto which : {std::initializer_list<key>{key::space}, {key::left, key::right}}) {
+    const auto pressed = count(which, true);
+    const auto let_go = count(which, false);
+    if (pressed != 0 || let_go != 0) return pressed == 0 ? -1 : let_go == 0 ? 1 : 0;
+  }
+  return 0;
+}
+
+}  // namespace
+
+lineup::lineup(world start, const shaking& shakes, int frames_before_start) : shakes_(shakes) {
+  for (int frame = 0; frame < frames_before_start - shakes.most_frames; ++frame) start.step();
+  for (int copy = 0; copy <= shakes.copies; ++copy) members_.push_back({start, copy});
+}
+
+lineup::outcome lineup::play(const input_state& before, const input_state& keys, int frames) {
+  if (keys != before) ++changes_;
+  for (member& m : members_) {
+    if (!play(m, before, keys, frames)) return outcome::lost;
+  }
+  if (straying()) return outcome::lost;
+  return std::ranges::all_of(members_, &member::arrived) ? outcome::arrived : outcome::going_on;
+}
+
+const world& lineup::judged() const {
+  const auto on_the_way = std::ranges::find(members_, false, &member::arrived);
+  return (on_the_way == members_.end() ? members_.front() : *on_the_way).w;
+}
+
+bool lineup::talking() const {
+  return std::ranges::any_of(
+      members_, [](const member& m) { return !m.arrived && globals(m.w).dialog_box_open; });
+}
+
+int lineup::slowest_clock() const {
+  int slowest = 0;
+  for (const member& m : members_) {
+    slowest = std::max(slowest, m.w.first<stage_logic>()->timed_frames());
+  }
+  return slowest;
+}
+
+// Whether the copy survives the move.
+bool lineup::play(member& m, const input_state& before, const input_state& keys, int frames) const {
+  const int frames_before = keys == before ? 0 : shakes_.most_frames + frames_late(m, before, keys);
+  const hero_body& hero = *m.w.first<hero_body>();
+  for (int frame = 0; frame < frames && !m.arrived; ++frame) {
+    m.w.remove_all<decor>();
+    m.w.step(frame < frames_before ? before : keys);
+    if (hero.dead || hero.y > m.w.room().height + tile_size || near_harm(m.w)) return false;
+    m.arrived = hero.exiting;
+  }
+  return true;
+}
+
+// After the one on time, eight copies make each pair of changes in turn come early, on time or late
+// in every way, so that each hold is met both shortened and lengthened, and moved both ways; two
+// hold every key as briefly or as long as they can; the rest shake at random.
+int lineup::frames_late(const member& m, const input_state& before, const input_state& keys) const {
+  constexpr int pairings = 9;
+  const int most = shakes_.most_frames;
+  if (m.copy < pairings) {
+    const int pairing = (m.copy + pairings / 2) % pairings;  // copy 0 comes in the middle
+    return ((changes_ % 2 == 0 ? pairing / 3 : pairing % 3) - 1) * most;
+  }
+  if (m.copy == pairings) return most * leaning(before, keys);
+  if (m.copy == pairings + 1) return -most * leaning(before, keys);
+  return random_stream(digest({m.copy, changes_}, shakes_.seed)).between(-most, most);
+}
+
+bool lineup::near_harm(const world& w) const {
+  const auto* hurtbox = w.first<hurtboxes>();
+  if (hurtbox == nullptr || shakes_.hazard_margin <= 0) return false;
+  const box reach = hurtbox->bounds();
+  for (const hazards& hazard : w.all<hazards>()) {
+    if (hazard.deadly() && gap_between(reach, hazard.bounds()) < shakes_.hazard_margin) return true;
+  }
+  return false;
+}
+
+bool lineup::straying() const {
+  const member& on_time = members_.front();
+  if (on_time.arrived) return false;
+  const point there = on_time.w.first<hero_body>()->position();
+  return std::ranges::any_of(members_, [&](const member& m) {
+    return !m.arrived && length_of(m.w.first<hero_body>()->position() - there) > most_straying;
+  });
+}
+
+}  // namespace quorbel::solver

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/world.h"
+
+namespace quorbel::solver {
+
+// Copies of the world whose key changes come early or late, which all must survive every move and
+// keep together, and keep clear of whatever kills.
+struct shaking {
+  int copies = 0;            // besides the one on time
+  int most_frames = 0;       // how early or late
+  double hazard_margin = 0;  // in pixels, between his hurt box and anything deadly
+  std::uint64_t seed = 0;
+};
+
+// The world on time and its shaken copies, played move by move. All of them run `most_frames`
+// behind the route, so that a change can still come early.
+class lineup {
+ public:
+  lineup(world start, const shaking& shakes, int frames_before_start);
+
+  enum class outcome : std::uint8_t { going_on, lost, arrived };
+
+  // Holds `keys` for a move, after `before`. He has arrived when every copy has touched the goal.
+  outcome play(const input_state& before, const input_state& keys, int frames);
+
+  // The copy that the search judges: the one on time until it arrives, then one still on the way.
+  const world& judged() const;
+  bool talking() const;
+  int slowest_clock() const;  // in frames
+
+ private:
+  struct member {
+    world w;
+    int copy;  // 0 is on time
+    bool arrived = false;
+  };
+
+  bool play(member& m, const input_state& before, const input_state& keys, int frames) const;
+  int frames_late(const member& m, const input_state& before, const input_state& keys) const;
+  bool near_harm(const world& w) const;
+  bool straying() const;
+
+  std::vector<member> members_;
+  shaking shakes_;
+  int changes_ = 0;  // of keys, so far
+};
+
+}  // namespace quorbel::solver

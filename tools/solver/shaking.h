@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/scripted/input_script.h"
+
+namespace quorbel::solver {
+
+// A person holds keys at least this long, and changes them up to this many frames early or late.
+inline constexpr int persons_shortest_hold = 12;
+inline constexpr int persons_timing = 2;
+
+// The route with each of its key changes, the release at its end too, moved at random up to
+// `most_frames` early or late. Every stretch keeps at least one frame.
+input_script shaken(const input_script& route, int most_frames, std::uint64_t seed);
+
+}  // namespace quorbel::solver
