@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+#include "engine/catalogue.h"
 #include "frame/days.h"
 #include "frame/globals.h"
 #include "frame/stage_number.h"
@@ -31,6 +36,35 @@ TEST(stages, nothing_harms_a_hero_who_waits_at_the_start) {
     game.w.enter_room(name);
     const auto harmed = [&game] { return game.the<hero_body>().dead; };
     EXPECT_EQ(game.run_until(harmed, {}, 30 * frames_per_second), -1) << name;
+  }
+}
+
+// The days that some objects treat differently play in rooms of their own that hold those objects,
+// so that what they do differently there can be seen.
+TEST(stages, a_day_with_rules_of_its_own_holds_what_they_change) {
+  using any_of = std::vector<std::string_view>;
+  const struct {
+    int day;
+    std::vector<any_of> holds;
+  } days[] = {
+      {36, {{"cannon_right"}, {"cannon_left", "cannon_up", "cannon_down"}, {"burger_bully"}}},
+      {40, {{"boulder_generator"}}},
+  };
+  for (const auto& [day, holds] : days) {
+    const std::string name = stage_room_name(day);
+    test_game game;
+    game.w.enter_room(name);
+    EXPECT_TRUE(game.w.room().file.ends_with(name + ".room"))
+        << name << " borrows " << game.w.room().file;
+    const auto& placed = test_rooms()->plan(name)->placed;
+    const auto holds_one = [&placed](const any_of& types) {
+      return std::ranges::any_of(placed, [&types](const auto& thing) {
+        return std::ranges::count(types, thing->type_name()) > 0;
+      });
+    };
+    for (const any_of& types : holds) {
+      EXPECT_TRUE(holds_one(types)) << name << " lacks a " << types.front();
+    }
   }
 }
 
