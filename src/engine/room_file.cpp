@@ -66,6 +66,7 @@ class room_reader {
   void read_line(std::string_view text, int number) {
     if (text.empty()) in_panel_ = false;
     if (in_panel_) {
+      expect_no_control_character(text);
       panels_.back().rows.push_back(text);
     } else if (const statement line = parse_statement(text, number); !line.keyword.empty()) {
       read_statement(line);

@@ -36,6 +36,14 @@ std::string_view setting_name(std::string_view text) {
 
 }  // namespace
 
+void expect_no_control_character(std::string_view text) {
+  const bool damaged = std::ranges::any_of(text, [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return (byte < ' ' && c != '\t' && c != '\r') || byte == 0x7f;
+  });
+  if (damaged) refuse("the line holds a control character");
+}
+
 void statement::expect_words(std::size_t fewest, std::size_t most, std::string_view form) const {
   if (words.size() < fewest || words.size() > most) {
     refuse("expected: " + keyword + " " + std::string(form));
@@ -43,6 +51,7 @@ void statement::expect_words(std::size_t fewest, std::size_t most, std::string_v
 }
 
 statement parse_statement(std::string_view text, int line) {
+  expect_no_control_character(text);
   statement read;
   read.line = line;
   skip_blanks(text);

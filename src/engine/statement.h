@@ -30,6 +30,10 @@ struct statement {
 // The keyword is empty for a blank line or a comment, which starts with '#'.
 statement parse_statement(std::string_view text, int line);
 
+// Refuses a line with a control character other than a tab or a carriage return. Such a character
+// comes of damage, and would cut short any reason that quoted it.
+void expect_no_control_character(std::string_view text);
+
 // Those of a whole file, less blank lines and comments. An error names the file and the line.
 std::vector<statement> read_statements(const std::string& file);
 

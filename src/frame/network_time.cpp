@@ -29,21 +29,6 @@ double big_endian(std::span<const std::uint8_t> bytes) {
   return value;
 }
 
-// Seconds since 1970, if the packet is a server's reply that tells the time.
-std::optional<double> time_in(std::span<const std::uint8_t> packet) {
-  constexpr unsigned mode_bits = 7;
-  constexpr unsigned server_mode = 4;
-  constexpr int refusal = 0;  // in place of a stratum
-  constexpr double era = 0x1p32;
-  constexpr double seconds_before_1970 = 2208988800;
-
-  if (packet.size() < packet_size || (packet[0] & mode_bits) != server_mode) return std::nullopt;
-  const double stamp = big_endian(packet.subspan(40, 6)) / 0x1p16;
-  if (packet[1] == refusal || stamp == 0) return std::nullopt;
-  // The count from 1900 starts again in 2036, so its lower half stands for the years after that.
-  return (stamp < era / 2 ? stamp + era : stamp) - seconds_before_1970;
-}
-
 // Asks the time servers in turn until one answers, sets timestamp_offset and goes.
 struct ntp_handler : object<ntp_handler, services> {
   enum : timer_id { send_ntp_request };
@@ -94,7 +79,7 @@ struct ntp_handler : object<ntp_handler, services> {
 
   void receive(world& w, const datagram_received& datagram) {
     if (datagram.socket != socket || std::ranges::count(asked, datagram.sender) == 0) return;
-    const std::optional<double> network_time = time_in(datagram.bytes);
+    const std::optional<double> network_time = ntp_time_in(datagram.bytes);
     if (!network_time) return;
 
     const double device_time = devices(w).clock().universal_time();
@@ -113,6 +98,20 @@ QUORBEL_OBJECT(ntp_handler);
 
 bool clock_is_wrong(const world& w) {
   return std::abs(globals(w).timestamp_offset.value_or(0)) > seconds_in_day;
+}
+
+std::optional<double> ntp_time_in(std::span<const std::uint8_t> packet) {
+  constexpr unsigned mode_bits = 7;
+  constexpr unsigned server_mode = 4;
+  constexpr int refusal = 0;  // in place of a stratum
+  constexpr double era = 0x1p32;
+  constexpr double seconds_before_1970 = 2208988800;
+
+  if (packet.size() < packet_size || (packet[0] & mode_bits) != server_mode) return std::nullopt;
+  const double stamp = big_endian(packet.subspan(40, 6)) / 0x1p16;
+  if (packet[1] == refusal || stamp == 0) return std::nullopt;
+  // The count from 1900 starts again in 2036, so its lower half stands for the years after that.
+  return (stamp < era / 2 ? stamp + era : stamp) - seconds_before_1970;
 }
 
 }  // namespace quorbel

@@ -49,7 +49,8 @@ panel 0 1
 }
 
 TEST(room_file, reports_each_mistake_with_its_line_and_reason) {
-  const std::pair<const char*, const char*> cases[] = {
+  using namespace std::literals;
+  const std::pair<std::string_view, const char*> cases[] = {
       {"\nplace ghost 0 0", ":2: there is no object type ghost"},
       {"mark t toy colour=1", ":1: colour: toy has no such setting"},
       {"mark t toy size=10", ":1: size: 10 is not from 1 to 9"},
@@ -68,9 +69,11 @@ TEST(room_file, reports_each_mistake_with_its_line_and_reason) {
       {"waypoint 1e30 1", ":1: 1e30 is not from -3125 to 3125"},
       {"sise 1 1", ":1: unknown keyword sise"},
       {"", ":1: the room has no panel and no size"},
+      {"mark t toy\0shy=true"sv, ":1: the line holds a control character"},
+      {"panel 0 0\n.\n\x7f"sv, ":3: the line holds a control character"},
   };
   for (const auto& [text, message] : cases) {
-    const char* source = text;
+    const std::string source(text);
     EXPECT_THAT([source] { read(source); },
                 testing::ThrowsMessage<content_error>(std::string("rooms/Attic.room") + message));
   }

@@ -165,4 +165,14 @@ std::vector<sprite> render_sprites(const drawing& art, int scale, const name_fil
   return sprites;
 }
 
+std::vector<std::string> sprite_documents(const drawing& art) {
+  std::vector<std::string> documents;
+  for (const plan& planned : read_plans(art, [](const std::string&) { return true; })) {
+    for (std::size_t f = 0; f < planned.result.frames.size(); ++f) {
+      documents.push_back(frame_svg(art, planned, f));
+    }
+  }
+  return documents;
+}
+
 }  // namespace quorbel::bake

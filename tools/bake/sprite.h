@@ -31,4 +31,7 @@ using name_filter = std::function<bool(const std::string&)>;
 // Renders the drawing's sprites whose names are wanted, each followed by its mirror.
 std::vector<sprite> render_sprites(const drawing& art, int scale, const name_filter& wanted);
 
+// What render_sprites hands to the renderer: every frame of every sprite, as an SVG document.
+std::vector<std::string> sprite_documents(const drawing& art);
+
 }  // namespace quorbel::bake
