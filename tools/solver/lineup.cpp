@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
 
 #include "engine/random.h"
 #include "frame/globals.h"
@@ -37,7 +38,8 @@ int leaning(const input_state& before, const input_state& keys) {
 
 lineup::lineup(world start, const shaking& shakes, int frames_before_start) : shakes_(shakes) {
   for (int frame = 0; frame < frames_before_start - shakes.most_frames; ++frame) start.step();
-  for (int copy = 0; copy <= shakes.copies; ++copy) members_.push_back({start, copy});
+  const auto copies = shakes.copies + static_cast<int>(shakes.learned.size());
+  for (int copy = 0; copy <= copies; ++copy) members_.push_back({start, copy});
 }
 
 lineup::outcome lineup::play(const input_state& before, const input_state& keys, int frames) {
@@ -86,6 +88,10 @@ bool lineup::play(member& m, const input_state& before, const input_state& keys,
 int lineup::frames_late(const member& m, const input_state& before, const input_state& keys) const {
   constexpr int pairings = 9;
   const int most = shakes_.most_frames;
+  if (m.copy > shakes_.copies) {
+    const std::vector<int>& late = shakes_.learned.at(m.copy - shakes_.copies - 1);
+    return std::cmp_less(changes_ - 1, late.size()) ? late[changes_ - 1] : 0;
+  }
   if (m.copy < pairings) {
     const int pairing = (m.copy + pairings / 2) % pairings;  // copy 0 comes in the middle
     return ((changes_ % 2 == 0 ? pairing / 3 : pairing % 3) - 1) * most;
