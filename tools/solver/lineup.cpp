@@ -15,7 +15,8 @@
 namespace quorbel::solver {
 namespace {
 
-// The copies go the same way: none may fall further behind the one on time.
+// The copies go the same way: none may fall further behind the one on time than this, and than
+// where he was as many frames ago as the copies may be apart. A launch spreads them out.
 constexpr double most_straying = 2 * tile_size;
 
 // +1 when a change only presses keys, -1 when it only lets go of them, and 0 when it does both.
@@ -114,9 +115,11 @@ bool lineup::near_harm(const world& w) const {
 bool lineup::straying() const {
   const member& on_time = members_.front();
   if (on_time.arrived) return false;
-  const point there = on_time.w.first<hero_body>()->position();
+  const hero_body& hero = *on_time.w.first<hero_body>();
+  const double frames_apart = 2 * shakes_.most_frames;
+  const double reach = most_straying + frames_apart * length_of({hero.hspeed, hero.vspeed});
   return std::ranges::any_of(members_, [&](const member& m) {
-    return !m.arrived && length_of(m.w.first<hero_body>()->position() - there) > most_straying;
+    return !m.arrived && length_of(m.w.first<hero_body>()->position() - hero.position()) > reach;
   });
 }
 
