@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <numeric>
+#include <span>
 #include <vector>
 
 #include "engine/content_error.h"
@@ -26,12 +27,20 @@ namespace {
 constexpr double most_targets = 2;
 constexpr double gold_targets = 1.5;
 
-// A person's route is planned on copies whose key changes come a frame earlier or later than a
-// person's may, and that keep a few pixels from whatever kills: margins at ledges, platforms and
-// hazards.
-constexpr int persons_copies = 24;
-constexpr int planned_timing = solver::persons_timing + 1;
+// A person's route is planned first on copies whose key changes come a frame earlier or later than
+// a person's may, and that keep a few pixels from whatever kills: margins at ledges, platforms and
+// hazards. Where no such route reaches the child, on fewer copies that shake only as a person may.
 constexpr double hazard_margin = 4;
+std::vector<solver::shaking> persons_plans() {
+  return {{.copies = 24,
+           .most_frames = solver::persons_timing + 1,
+           .hazard_margin = hazard_margin,
+           .seed = 1},
+          {.copies = 12,
+           .most_frames = solver::persons_timing,
+           .hazard_margin = hazard_margin,
+           .seed = 2}};
+}
 
 // A run whose last changes come late is a little behind the route at its end, and walks on.
 constexpr int frames_to_walk_on = 30;
@@ -58,29 +67,44 @@ solver::search_result fastest_route(const world& start, int most_frames) {
   return fine.reached_child && fine.timed_frames < coarse.timed_frames ? fine : coarse;
 }
 
-solver::search_result persons_route(const world& start, int most_frames) {
-  std::vector<std::uint64_t> seeds(rehearsals);
-  std::iota(seeds.begin(), seeds.end(), first_rehearsal_seed);
-  solver::search_effort effort{.frames_per_move = solver::persons_shortest_hold,
-                               .shakes = {.copies = persons_copies,
-                                          .most_frames = planned_timing,
-                                          .hazard_margin = hazard_margin,
-                                          .seed = 1}};
+// The route that missed fewest rehearsals, after a few rounds of learning from those it missed.
+solver::search_result learnt_route(const world& start, int most_frames, solver::shaking plan,
+                                   std::span<const std::uint64_t> seeds, std::size_t& missed) {
   solver::search_result best;
-  std::size_t fewest_missed = seeds.size() + 1;
-  for (int round = 0; round < most_rounds && fewest_missed != 0; ++round) {
-    solver::search_result found = solver::search(start, most_frames, effort);
+  missed = seeds.size() + 1;
+  for (int round = 0; round < most_rounds && missed != 0; ++round) {
+    solver::search_result found = solver::search(
+        start, most_frames, {.frames_per_move = solver::persons_shortest_hold, .shakes = plan});
     if (!found.reached_child) return best.reached_child ? best : found;
     found.route.stretches.back().frames += frames_to_walk_on;
     const shaken_runs rehearsal = run_shaken(start, found.route, seeds);
     for (std::size_t i = 0; i < std::min(learned_each_round, rehearsal.missed.size()); ++i) {
-      effort.shakes.learned.push_back(
+      plan.learned.push_back(
           solver::frames_late(found.route, solver::persons_timing, rehearsal.missed[i]));
     }
-    if (rehearsal.missed.size() < fewest_missed) {
-      fewest_missed = rehearsal.missed.size();
+    if (rehearsal.missed.size() < missed) {
+      missed = rehearsal.missed.size();
       best = std::move(found);
     }
+  }
+  return best;
+}
+
+solver::search_result persons_route(const world& start, int most_frames) {
+  std::vector<std::uint64_t> seeds(rehearsals);
+  std::iota(seeds.begin(), seeds.end(), first_rehearsal_seed);
+  solver::search_result best;
+  std::size_t fewest_missed = seeds.size() + 1;
+  for (const solver::shaking& plan : persons_plans()) {
+    std::size_t missed = 0;
+    solver::search_result found = learnt_route(start, most_frames, plan, seeds, missed);
+    if (found.reached_child && missed < fewest_missed) {
+      fewest_missed = missed;
+      best = std::move(found);
+    } else if (!best.reached_child && best.route.stretches.empty()) {
+      best = std::move(found);
+    }
+    if (fewest_missed == 0) break;
   }
   return best;
 }
