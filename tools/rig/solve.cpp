@@ -6,6 +6,9 @@
 #include <array>
 #include <cstdlib>
 #include <fstream>
+#include <numeric>
+#include <span>
+#include <vector>
 
 #include "engine/content_error.h"
 #include "frame/days.h"
@@ -24,22 +27,32 @@ namespace {
 constexpr double most_targets = 2;
 constexpr double gold_targets = 1.5;
 
-// A person's route is planned with copies whose key changes come a frame earlier or later than a
-// person's may, and that keep a few pixels from whatever kills: margins at ledges, platforms and
-// hazards.
-constexpr int persons_copies = 20;
-constexpr int planned_timing = solver::persons_timing + 1;
+// A person's route is planned first on copies whose key changes come a frame earlier or later than
+// a person's may, and that keep a few pixels from whatever kills: margins at ledges, platforms and
+// hazards. Where no such route reaches the child, on fewer copies that shake only as a person may.
 constexpr double hazard_margin = 4;
+std::vector<solver::shaking> persons_plans() {
+  return {{.copies = 24,
+           .most_frames = solver::persons_timing + 1,
+           .hazard_margin = hazard_margin,
+           .seed = 1},
+          {.copies = 12,
+           .most_frames = solver::persons_timing,
+           .hazard_margin = hazard_margin,
+           .seed = 2}};
+}
 
-// Tried in turn until one finds a route that wins gold in the rehearsal: other shakes, then more.
-constexpr auto persons_efforts = std::to_array<solver::search_effort>({
-    {solver::persons_shortest_hold, 150, {persons_copies, planned_timing, hazard_margin, 1}},
-    {solver::persons_shortest_hold, 150, {persons_copies, planned_timing, hazard_margin, 2}},
-});
+// A run whose last changes come late is a little behind the route at its end, and walks on.
+constexpr int frames_to_walk_on = 30;
+
+// After a route misses gold in the rehearsal, the search runs again with some of the shakes that it
+// failed as copies of their own.
+constexpr int most_rounds = 3;
+constexpr std::size_t learned_each_round = 4;
 
 // Shakes of rig solve's own, never those of rig verify.
-constexpr auto rehearsal_seeds = std::to_array<std::uint64_t>(
-    {9001, 9002, 9003, 9004, 9005, 9006, 9007, 9008, 9009, 9010, 9011, 9012, 9013, 9014, 9015});
+constexpr std::uint64_t first_rehearsal_seed = 9001;
+constexpr int rehearsals = 30;
 
 // Long moves see further ahead for the same breadth, and short ones cut corners finer, so either
 // may find the faster route. A stage that defeats both gets a broader search.
@@ -54,15 +67,46 @@ solver::search_result fastest_route(const world& start, int most_frames) {
   return fine.reached_child && fine.timed_frames < coarse.timed_frames ? fine : coarse;
 }
 
-solver::search_result persons_route(const world& start, int most_frames) {
-  solver::search_result found;
-  for (const solver::search_effort& effort : persons_efforts) {
-    found = solver::search(start, most_frames, effort);
-    if (!found.reached_child) continue;
-    const std::optional<double> slowest = slowest_shaken(start, found.route, rehearsal_seeds);
-    if (slowest && wins_gold(start, *slowest)) break;
+// The route that missed fewest rehearsals, after a few rounds of learning from those it missed.
+solver::search_result learnt_route(const world& start, int most_frames, solver::shaking plan,
+                                   std::span<const std::uint64_t> seeds, std::size_t& missed) {
+  solver::search_result best;
+  missed = seeds.size() + 1;
+  for (int round = 0; round < most_rounds && missed != 0; ++round) {
+    solver::search_result found = solver::search(
+        start, most_frames, {.frames_per_move = solver::persons_shortest_hold, .shakes = plan});
+    if (!found.reached_child) return best.reached_child ? best : found;
+    found.route.stretches.back().frames += frames_to_walk_on;
+    const shaken_runs rehearsal = run_shaken(start, found.route, seeds);
+    for (std::size_t i = 0; i < std::min(learned_each_round, rehearsal.missed.size()); ++i) {
+      plan.learned.push_back(
+          solver::frames_late(found.route, solver::persons_timing, rehearsal.missed[i]));
+    }
+    if (rehearsal.missed.size() < missed) {
+      missed = rehearsal.missed.size();
+      best = std::move(found);
+    }
   }
-  return found;
+  return best;
+}
+
+solver::search_result persons_route(const world& start, int most_frames) {
+  std::vector<std::uint64_t> seeds(rehearsals);
+  std::iota(seeds.begin(), seeds.end(), first_rehearsal_seed);
+  solver::search_result best;
+  std::size_t fewest_missed = seeds.size() + 1;
+  for (const solver::shaking& plan : persons_plans()) {
+    std::size_t missed = 0;
+    solver::search_result found = learnt_route(start, most_frames, plan, seeds, missed);
+    if (found.reached_child && missed < fewest_missed) {
+      fewest_missed = missed;
+      best = std::move(found);
+    } else if (!best.reached_child && best.route.stretches.empty()) {
+      best = std::move(found);
+    }
+    if (fewest_missed == 0) break;
+  }
+  return best;
 }
 
 void write_route(const input_script& route, const std::string& path) {

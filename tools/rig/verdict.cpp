@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -76,15 +77,16 @@ class verdict {
       return;
     }
     const solver::replay_result run = solver::replay(start_, *route);
-    const std::optional<double> slowest = slowest_shaken(start_, *route, check_seeds);
-    line_ +=
-        fmt::format(" person={:.3f} person_flip={:.3f} shaken={}", run.hundredths / target_,
-                    run.flip_share, slowest ? fmt::format("{:.3f}", *slowest / target_) : "lost");
+    const shaken_runs shaken = run_shaken(start_, *route, check_seeds);
+    line_ += fmt::format(
+        " person={:.3f} person_flip={:.3f} shaken={}", run.hundredths / target_, run.flip_share,
+        shaken.lost == 0 ? fmt::format("{:.3f}", shaken.slowest / target_) : "lost");
     if (!run.fault.empty()) return miss("a person's route: " + run.fault);
     if (!holds_like_a_person(*route)) miss("a person's route changes keys too fast");
-    if (!slowest) {
-      miss("a person's route, shaken, is lost");
-    } else if (day_ != 0 && !wins_gold(start_, *slowest)) {
+    if (shaken.lost != 0) {
+      miss(fmt::format("a person's route is lost in {} of {} runs: first {}", shaken.lost,
+                       check_seeds.size() + 1, shaken.first_fault));
+    } else if (day_ != 0 && !wins_gold(start_, shaken.slowest)) {
       miss("a person's route, shaken, misses gold");
     }
   }
@@ -114,17 +116,24 @@ class verdict {
 
 }  // namespace
 
-std::optional<double> slowest_shaken(const world& start, const input_script& persons,
-                                     std::span<const std::uint64_t> seeds) {
-  double slowest = 0;
+shaken_runs run_shaken(const world& start, const input_script& persons,
+                       std::span<const std::uint64_t> seeds) {
+  shaken_runs runs;
   for (std::size_t run = 0; run <= seeds.size(); ++run) {
     const solver::replay_result result = solver::replay(
         start,
         run == 0 ? persons : solver::shaken(persons, solver::persons_timing, seeds[run - 1]));
-    if (!result.fault.empty()) return std::nullopt;
-    slowest = std::max(slowest, result.hundredths);
+    runs.slowest = std::max(runs.slowest, result.hundredths);
+    const bool missed = !result.fault.empty() || !wins_gold(start, result.hundredths);
+    if (missed && run > 0) runs.missed.push_back(seeds[run - 1]);
+    if (result.fault.empty()) continue;
+    if (runs.lost++ == 0) {
+      runs.first_fault = run == 0
+                             ? result.fault
+                             : fmt::format("shaken by seed {}, {}", seeds[run - 1], result.fault);
+    }
   }
-  return slowest;
+  return runs;
 }
 
 bool wins_gold(const world& start, double hundredths) {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "engine/world.h"
 #include "platform/scripted/input_script.h"
@@ -17,10 +19,16 @@ namespace quorbel::rig {
 bool report_routes(const world& start, const input_script& fastest,
                    const std::optional<input_script>& persons);
 
-// The slowest time of a person's route, in hundredths, as it is and shaken with each seed; none if
-// one of those runs fails.
-std::optional<double> slowest_shaken(const world& start, const input_script& persons,
-                                     std::span<const std::uint64_t> seeds);
+// A person's route, run as it is and shaken with each seed.
+struct shaken_runs {
+  double slowest = 0;  // in hundredths
+  int lost = 0;        // runs that fail
+  std::string first_fault;
+  std::vector<std::uint64_t> missed;  // the seeds whose runs fail or miss gold
+};
+
+shaken_runs run_shaken(const world& start, const input_script& persons,
+                       std::span<const std::uint64_t> seeds);
 
 bool wins_gold(const world& start, double hundredths);
 

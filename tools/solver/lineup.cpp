@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
 
 #include "engine/random.h"
 #include "frame/globals.h"
@@ -14,7 +15,8 @@
 namespace quorbel::solver {
 namespace {
 
-// The copies go the same way: none may fall further behind the one on time.
+// The copies go the same way: none may fall further behind the one on time than this, and than
+// where he was as many frames ago as the copies may be apart. A launch spreads them out.
 constexpr double most_straying = 2 * tile_size;
 
 // +1 when a change only presses keys, -1 when it only lets go of them, and 0 when it does both.
@@ -37,7 +39,8 @@ int leaning(const input_state& before, const input_state& keys) {
 
 lineup::lineup(world start, const shaking& shakes, int frames_before_start) : shakes_(shakes) {
   for (int frame = 0; frame < frames_before_start - shakes.most_frames; ++frame) start.step();
-  for (int copy = 0; copy <= shakes.copies; ++copy) members_.push_back({start, copy});
+  const auto copies = shakes.copies + static_cast<int>(shakes.learned.size());
+  for (int copy = 0; copy <= copies; ++copy) members_.push_back({start, copy});
 }
 
 lineup::outcome lineup::play(const input_state& before, const input_state& keys, int frames) {
@@ -86,6 +89,10 @@ bool lineup::play(member& m, const input_state& before, const input_state& keys,
 int lineup::frames_late(const member& m, const input_state& before, const input_state& keys) const {
   constexpr int pairings = 9;
   const int most = shakes_.most_frames;
+  if (m.copy > shakes_.copies) {
+    const std::vector<int>& late = shakes_.learned.at(m.copy - shakes_.copies - 1);
+    return std::cmp_less(changes_ - 1, late.size()) ? late[changes_ - 1] : 0;
+  }
   if (m.copy < pairings) {
     const int pairing = (m.copy + pairings / 2) % pairings;  // copy 0 comes in the middle
     return ((changes_ % 2 == 0 ? pairing / 3 : pairing % 3) - 1) * most;
@@ -108,9 +115,11 @@ bool lineup::near_harm(const world& w) const {
 bool lineup::straying() const {
   const member& on_time = members_.front();
   if (on_time.arrived) return false;
-  const point there = on_time.w.first<hero_body>()->position();
+  const hero_body& hero = *on_time.w.first<hero_body>();
+  const double frames_apart = 2 * shakes_.most_frames;
+  const double reach = most_straying + frames_apart * length_of({hero.hspeed, hero.vspeed});
   return std::ranges::any_of(members_, [&](const member& m) {
-    return !m.arrived && length_of(m.w.first<hero_body>()->position() - there) > most_straying;
+    return !m.arrived && length_of(m.w.first<hero_body>()->position() - hero.position()) > reach;
   });
 }
 

@@ -14,6 +14,8 @@ struct shaking {
   int most_frames = 0;       // how early or late
   double hazard_margin = 0;  // in pixels, between his hurt box and anything deadly
   std::uint64_t seed = 0;
+  // Shakes that an earlier route failed, as how late each key change came, in order: more copies.
+  std::vector<std::vector<int>> learned;
 };
 
 // The world on time and its shaken copies, played move by move. All of them run `most_frames`

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/scripted/input_script.h"
 
@@ -10,8 +11,12 @@ namespace quorbel::solver {
 inline constexpr int persons_shortest_hold = 12;
 inline constexpr int persons_timing = 2;
 
+// How many frames late each of the route's key changes comes, the release at its end too, at random
+// up to `most_frames` early or late.
+std::vector<int> frames_late(const input_script& route, int most_frames, std::uint64_t seed);
+
 // The route with each of its key changes, the release at its end too, moved at random up to
-// `most_frames` early or late. Every stretch keeps at least one frame.
+// `most_frames` early or late, as `frames_late` gives. Every stretch keeps at least one frame.
 input_script shaken(const input_script& route, int most_frames, std::uint64_t seed);
 
 }  // namespace quorbel::solver
