@@ -66,17 +66,7 @@ void boss1::begin_fight(world& /*w*/) {
   sprite = own_looks.walking.left;
 }
 
-// No shake, rumble or cry: the landing brings those.
-void boss1::touch_hazard(world& w, hazards& hazard) {
-  if (!go || hurt || dead || !hazard.deadly()) return;
-  if (take_hit(w, /*rumbles=*/false)) {
-    die(w);
-    gravity_speed = dead_fall_cap;
-    vspeed = -death_throw;
-  } else {
-    vspeed = -hurt_throw;
-  }
-}
+void boss1::touch_hazard(world& w, hazards& hazard) { thrown_from_pit(w, hazard); }
 
 void boss1::hurt_landing(world& w) {
   if (dead) leave_remains(w);

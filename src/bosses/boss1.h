@@ -8,10 +8,6 @@ namespace quorbel {
 // arena's buttons open a trapdoor, he drops onto what waits below and is thrown back up onto the
 // lid as it shuts. His last hit squashes him flat, a spring for the rest of the stage.
 struct boss1 : object<boss1, walking_boss> {
-  static constexpr double hurt_throw = units(100);
-  static constexpr double death_throw = units(120);
-  static constexpr double dead_fall_cap = units(24);
-
   static void describe(kind<boss1>& k);
 
  protected:

@@ -81,17 +81,7 @@ void boss8::begin_fight(world& w) {
   drop_key(w, first_key_at);
 }
 
-// No shake, rumble or cry: the landing brings those.
-void boss8::touch_hazard(world& w, hazards& hazard) {
-  if (!go || hurt || dead || !hazard.deadly()) return;
-  if (take_hit(w, /*rumbles=*/false)) {
-    die(w);
-    gravity_speed = dead_fall_cap;
-    vspeed = -death_throw;
-  } else {
-    vspeed = -hurt_throw;
-  }
-}
+void boss8::touch_hazard(world& w, hazards& hazard) { thrown_from_pit(w, hazard); }
 
 void boss8::hurt_landing(world& w) {
   if (dead) return leave_remains(w);

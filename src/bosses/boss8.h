@@ -11,9 +11,6 @@ namespace quorbel {
 struct boss8 : object<boss8, walking_boss> {
   enum : timer_id { heart_timer = walking_boss::first_walker_timer };
 
-  static constexpr double hurt_throw = units(100);
-  static constexpr double death_throw = units(120);
-  static constexpr double dead_fall_cap = units(24);
   static constexpr int lid_lock = 1;  // the number of her trapdoor's locks and of her keys
 
   // Her keys lie on one line across the arena: the first in the middle, the others anywhere

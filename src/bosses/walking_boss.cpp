@@ -153,4 +153,15 @@ void walking_boss::land_hurt(world& w) {
 
 QUORBEL_OBJECT(walking_boss);
 
+void walking_boss::thrown_from_pit(world& w, const hazards& hazard) {
+  if (!go || hurt || dead || !hazard.deadly()) return;
+  if (take_hit(w, /*rumbles=*/false)) {
+    die(w);
+    gravity_speed = pit_dead_fall_cap;
+    vspeed = -pit_death_throw;
+  } else {
+    vspeed = -pit_hurt_throw;
+  }
+}
+
 }  // namespace quorbel

@@ -33,6 +33,11 @@ struct walking_boss : object<walking_boss, boss> {
   static constexpr double deeper_frames = 24;
   static constexpr double drop_speed = units(100);
 
+  // What waits in a pit throws its boss back up; the last hit throws it higher, to fall slower.
+  static constexpr double pit_hurt_throw = units(100);
+  static constexpr double pit_death_throw = units(120);
+  static constexpr double pit_dead_fall_cap = units(24);
+
   void create(world& w) override;
   void on_timer(world& w, timer_id timer) override;
 
@@ -42,6 +47,9 @@ struct walking_boss : object<walking_boss, boss> {
 
  protected:
   virtual const walker_looks& looks() const = 0;
+
+  // A pit walker hit by what waits below. No shake, rumble or cry: the landing brings those.
+  void thrown_from_pit(world& w, const hazards& hazard);
 
   // A hole that it drops through: by default a boss-pit button block. Every block that it closes
   // under itself as it rises: by default every button block.
