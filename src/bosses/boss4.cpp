@@ -79,7 +79,7 @@ void boss4::on_timer(world& w, timer_id timer) {
     case about_timer:
       if (hurt) break;  // a hurt hop is straight
       sprite = bounce_look();
-      hspeed = toward(face_left, walk_speed);
+      if (go) hspeed = toward(face_left, walk_speed);
       break;
     case shatter_timer: shatter(w); break;
     default: boss::on_timer(w, timer);
@@ -97,8 +97,7 @@ void boss4::step(world& w) {
       on_ground = false;
     }
   }
-  // Before his fight too, or a turn toward the hero could send him along his floor for good.
-  if (!dead) keep_within_bounds();
+  if (go && !dead) keep_within_bounds();
   if (go && !on_ground && !dead_on_ground) {
     vspeed = std::min(vspeed + acceleration(2), fall_cap);
   }
@@ -147,7 +146,8 @@ void boss4::hop() {
   hspeed = toward(face_left, walk_speed);
 }
 
-// The hero has got round behind him: he stops where he is and faces him.
+// The hero has got round behind him: he stops where he is and faces him. Before his fight he only
+// turns: he does not hop yet, and has no business sliding along his floor.
 void boss4::look_round(world& w) {
   const hero_body* him = hero(w);
   if (hurt || him == nullptr) return;

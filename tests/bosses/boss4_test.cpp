@@ -125,22 +125,31 @@ TEST(boss4, turns_back_at_the_ends_of_his_arena) {
 }
 
 // Every 108 frames from his making, fight or no fight, he turns to a hero more than 64 pixels
-// behind him. Before his fight the turn sends him along his floor, but his markers hold him.
-TEST(boss4, turns_toward_a_hero_behind_him_and_keeps_to_his_arena_before_his_fight) {
+// behind him. Before his fight he turns where he stands; in it, he hops on the other way.
+TEST(boss4, turns_toward_a_hero_behind_him_and_only_in_his_fight_goes_that_way) {
   fizzwick_room room(false, /*heard_it_all=*/false);
   room.emerge();
   boss4& him = room.fizzwick();
+  const double x = him.x;
   room.the<hero_body>().x = fizzwick_room::right_line + 40;  // beyond the right marker
   EXPECT_GT(room.run_until([&] { return !him.face_left; }, {}, 108), 0);
   EXPECT_EQ(him.sprite, "spr_boss4_turn"_sprite);
-  EXPECT_EQ(him.hspeed, 0);
   room.run(7);
-  EXPECT_GT(him.hspeed, 0);
-  EXPECT_FALSE(him.go);
+  EXPECT_EQ(him.sprite, "spr_boss4_right_bounce"_sprite);
+  EXPECT_EQ(him.hspeed, 0);
   room.run(400);
   EXPECT_FALSE(him.go);
-  EXPECT_LE(him.bounds().right, fizzwick_room::right_line + him.walk_speed * 6);
-  EXPECT_FALSE(room.the<hero_body>().dead);
+  EXPECT_EQ(him.x, x);
+
+  fizzwick_room fight;
+  fight.until_fight();
+  boss4& fighter = fight.fizzwick();
+  fight.run_until([&] { return fighter.hspeed < 0; });
+  fight.the<hero_body>().x = fighter.x + 200;
+  EXPECT_GT(fight.run_until([&] { return !fighter.face_left; }, {}, 108), 0);
+  EXPECT_EQ(fighter.hspeed, 0);
+  fight.run(6);
+  EXPECT_GT(fighter.hspeed, 0);
 }
 
 // A hit throws him straight up, quietly: the thud, the rumble and the shake come at the landing.
