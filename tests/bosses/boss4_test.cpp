@@ -329,3 +329,95 @@ TEST(boss4, talks_to_the_possum_too) {
 
 }  // namespace
 }  // namespace quorbel
+
+namespace quorbel {
+namespace {
+
+// His hall at the bottom of 25 October's cave, played by keys alone: the hero comes down the hole
+// onto the ledge, stands on one button and then the other until the boss is gone, drops to the
+// floor, takes the key and goes on to the child. A retry after a death skips the talk.
+struct fizzwick_hall : test_game {
+  static constexpr double hall_top = 68 * 32;  // the top of the room's lowest panel
+  static constexpr double first_button = 2 * 32;
+  static constexpr double second_button = 6 * 32;
+
+  explicit fizzwick_hall(bool hard) {
+    globals(w).hard_mode = hard;
+    w.enter_room("Level298");
+    emerge();
+  }
+
+  hero_body& hero() { return the<hero_body>(); }
+
+  // Lets him down the hole over the ledge.
+  void come_down() {
+    hero().place({3 * 32 + 4, hall_top + 64});
+    hero().halt();
+    run_until([&] { return hero().on_ground; }, {}, 120);
+  }
+
+  void close_talk() {
+    for (int pages = 0; globals(w).dialog_box_open && pages < 40; ++pages) {
+      run(200);
+      press(key::space);
+    }
+  }
+
+  void walk_to(double middle) {
+    const key way = hero().centre().x > middle ? key::left : key::right;
+    run_until([&] { return std::abs(hero().centre().x - middle) < 6; }, {way}, 90);
+    run(2);
+  }
+
+  // From button to button until he is gone, or has as much health left as that. Gives the rounds
+  // that it took, or -1.
+  int fight(int down_to = 0) {
+    for (int round = 0; round < 40; ++round) {
+      if (!w.exists<boss4>() || the<boss4>().boss_health <= down_to) return round;
+      if (hero().dead) return -1;
+      walk_to(round % 2 == 0 ? first_button : second_button);
+      run(70);
+    }
+    return -1;
+  }
+};
+
+TEST(boss4, is_beaten_in_his_hall_by_keys_in_either_mode_and_a_retry_skips_his_talk) {
+  for (const bool hard : {false, true}) {
+    SCOPED_TRACE(hard);
+    fizzwick_hall hall(hard);
+    hall.come_down();
+    ASSERT_GE(hall.run_until([&] { return globals(hall.w).dialog_box_open; }, {}, 120), 0);
+    hall.close_talk();
+    boss4& him = hall.the<boss4>();
+    ASSERT_GE(hall.run_until([&] { return him.go; }, {}, 60), 0);
+    ASSERT_GE(hall.fight(him.boss_health - 1), 0);
+
+    hall.hero().kill_hero(hall.w);
+    const int full = hard ? 5 : 4;
+    ASSERT_GE(hall.run_until(
+                  [&] {
+                    const boss4* again = hall.w.first<boss4>();
+                    return again != nullptr && again->boss_health == full;
+                  },
+                  {}, 600),
+              0);
+    hall.emerge();
+    hall.come_down();
+    EXPECT_GE(hall.run_until([&] { return hall.the<boss4>().go; }, {}, 120), 0);
+    EXPECT_FALSE(globals(hall.w).dialog_box_open);
+    EXPECT_GT(hall.fight(), 0);
+    ASSERT_FALSE(hall.w.exists<boss4>());
+    hall.run(60);
+    EXPECT_EQ(hall.count("lock_key"), 1);
+    for (int hop = 0; hop < 30 && !globals(hall.w).stage_clear; ++hop) {
+      hall.run(20, {key::right, key::space});
+      hall.run(10, {key::right});
+    }
+    EXPECT_TRUE(globals(hall.w).stage_clear);
+    EXPECT_FALSE(hall.hero().dead);
+  }
+}
+
+}  // namespace
+}  // namespace quorbel
