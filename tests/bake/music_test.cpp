@@ -46,7 +46,7 @@ TEST_F(music_test, a_fault_names_the_line_that_was_written) {
       {"$short = C8 |\n  C7 | C9 |\n" + second + "$short\n", "a.abc:10: Track 2 Bar"},
       {"$loop = $loop\n" + second + "$loop\n", "a.abc:9: a phrase contains itself"},
       {"$a = C8 |\n$b = $a*64\n$c = $b*64\n$d = $c*64\n" + second + "$d\n",
-       "a.abc:16: the tune writes out to more than 200000 lines"},
+       "a.abc:16: the tune writes out to more than 10000 lines"},
       {lead + "V:bass instrument=kazoo\n", "a.abc:11: unknown instrument"},
       {lead + "V:chords instrument=harp strum=c\n\"Cwrong\"z8 | z8 |\n", "a.abc:12:"},
   };

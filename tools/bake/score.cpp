@@ -14,7 +14,7 @@ namespace quorbel::bake {
 namespace {
 
 constexpr int deepest_nesting = 16;
-constexpr std::size_t longest_tune = 200'000;  // lines written out: twenty times our longest
+constexpr std::size_t longest_tune = 10'000;  // lines written out; ours write out 220 at most
 constexpr int drum_channel = 10;
 constexpr int drum_channel_volume = 88;
 constexpr int centre_pan = 64;
@@ -232,7 +232,7 @@ class score_reader {
   }
 
   void emit(const std::string& text, const source_line& origin) {
-    tune().abc += text + '\n';
+    tune().abc.append(text) += '\n';
     tune().line_places.push_back(origin.place);
   }
 
