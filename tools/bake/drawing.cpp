@@ -48,7 +48,8 @@ void drawing::include(const element& item, scope& names) {
   item.allow_only({"href"});
   const fs::path file =
       (item.file->path.parent_path() / item.required("href", names)).lexically_normal();
-  if (!fs::is_regular_file(file)) item.fail("there is no file " + file.string());
+  std::error_code unreadable;  // a name too long for the system, say, is a file that is not there
+  if (!fs::is_regular_file(file, unreadable)) item.fail("there is no file " + file.string());
   const bool is_new = std::ranges::none_of(files_, [&](auto& seen) { return seen->path == file; });
   if (is_new) read(std::make_unique<source_file>(file), names, true);
 }
