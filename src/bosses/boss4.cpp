@@ -91,13 +91,13 @@ void boss4::begin_fight(world& /*w*/) { play(bounce_looks.left); }
 void boss4::step(world& w) {
   const bool floor_found = find_floor();
   if (go && !dead) {
-    if (floor_found && vspeed >= 0 && !on_ground) {
-      land(w);
-    } else if (!floor_found) {
+    if (!floor_found) {
       on_ground = false;
+    } else if (vspeed >= 0 && !on_ground) {
+      land(w);
     }
+    keep_within_bounds();
   }
-  if (go && !dead) keep_within_bounds();
   if (go && !on_ground && !dead_on_ground) {
     vspeed = std::min(vspeed + acceleration(2), fall_cap);
   }
