@@ -162,7 +162,7 @@ void boss3_dead::describe(kind<boss3_dead>& k) { k.sprite("spr_boss3_dead"_sprit
 void boss3_dead::create(world& w) {
   w.create<boss3_dead_back>(position(), layers::back_instances);
   w.create<spring>({x + width() / 2 - spring_half, y + height() - 2 * spring_half},
-                   layers::back_instances);
+                   layers::back_instances - 1);  // in front of the back
   timers.set(key_timer, key_frames);
 }
 
