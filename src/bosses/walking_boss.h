@@ -76,8 +76,10 @@ struct walking_boss : object<walking_boss, boss> {
 
   void fight(world& w) override;
 
- private:
+  // A tile wall at its feet, just ahead: it turns.
   void turn_at_walls(world& w);
+
+ private:
   bool on_tiles(const world& w, int below) const;
   bool land_on_walls(world& w);
   void settle();

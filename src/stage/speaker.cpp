@@ -16,6 +16,7 @@ constexpr int first_deep_boss = 5;
 constexpr int last_slow_boss = 5;
 constexpr int dolphin_boss = 15;
 constexpr int grumblebun_boss = 1;
+constexpr int crinkle_boss = 3;
 constexpr int maureen_boss = 8;
 constexpr int fizzwick_boss = 4;
 
@@ -40,6 +41,7 @@ std::string_view voice_of(std::string_view id) {
   if (boss == grumblebun_boss || id == "grumblebun") return "grumblebun";
   if (boss == maureen_boss) return "maureen";
   if (boss == fizzwick_boss) return "fizzwick";
+  if (boss == crinkle_boss) return "crinkle";
   if (boss >= first_deep_boss) return "boss";
   return "pibbet";
 }

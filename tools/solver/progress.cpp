@@ -1,5 +1,7 @@
 #include "solver/progress.h"
 
+#include <algorithm>
+
 #include "bosses/boss.h"
 #include "bosses/boss_button.h"
 #include "mechanics/buttons.h"
@@ -29,6 +31,7 @@ progress_reader::progress_reader(const world& start) {
     const auto* mover = dynamic_cast<const path_mover*>(&each);
     if (mover != nullptr && (mover->touch_to_start || mover->rc)) cued_movers_.emplace_back(each);
     if (each.type_name() == "elevator_platform") counterweights_.push_back({each, each.y});
+    first_made_serial_ = std::max(first_made_serial_, each.serial() + 1);
   }
 }
 
@@ -38,7 +41,12 @@ progress progress_reader::read(const world& w) const {
     made.signature = digest(values, made.signature);
   };
   note({w.count<switch_blocks>()});
-  for (const lock_key& key : w.all<lock_key>()) note({key.serial()});
+  // A placed key is known by its serial. One that a boss leaves gets a serial that depends on how
+  // many puffs and pieces came before it, which differs between a person's shaken copies, so it is
+  // known by its number alone.
+  for (const lock_key& key : w.all<lock_key>()) {
+    note({key.serial() < first_made_serial_ ? std::int64_t{key.serial()} : -1 - key.key_number});
+  }
   for (const buttons& button : w.all<buttons>()) note({button.locked || button.button_is_pressed});
   for (const boss& fighter : w.all<boss>()) {
     made.obstacles += fighter.boss_health;

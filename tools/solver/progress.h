@@ -31,6 +31,7 @@ class progress_reader {
 
   std::vector<handle<instance>> cued_movers_;
   std::vector<counterweight> counterweights_;
+  std::uint32_t first_made_serial_ = 0;  // of what the room did not place
 };
 
 }  // namespace quorbel::solver
