@@ -31,17 +31,24 @@ constexpr double gold_targets = 1.5;
 
 // A person's route is planned first on copies whose key changes come a frame earlier or later than
 // a person's may, and that keep a few pixels from whatever kills: margins at ledges, platforms and
-// hazards. Where no such route reaches the child, on fewer copies that shake only as a person may.
+// hazards. Where no such route reaches the child, on fewer copies that shake only as a person may,
+// and then on those with a broader search, as a long boss fight needs.
 constexpr double hazard_margin = 4;
-std::vector<solver::shaking> persons_plans() {
-  return {{.copies = 24,
-           .most_frames = solver::persons_timing + 1,
-           .hazard_margin = hazard_margin,
-           .seed = 1},
-          {.copies = 12,
-           .most_frames = solver::persons_timing,
-           .hazard_margin = hazard_margin,
-           .seed = 2}};
+struct plan {
+  solver::shaking shakes;
+  int breadth = solver::search_effort{}.breadth;
+};
+std::vector<plan> persons_plans() {
+  const solver::shaking gentle{.copies = 12,
+                               .most_frames = solver::persons_timing,
+                               .hazard_margin = hazard_margin,
+                               .seed = 2};
+  return {{.shakes = {.copies = 24,
+                      .most_frames = solver::persons_timing + 1,
+                      .hazard_margin = hazard_margin,
+                      .seed = 1}},
+          {.shakes = gentle},
+          {.shakes = gentle, .breadth = 3 * solver::search_effort{}.breadth}};
 }
 
 // A run whose last changes come late is a little behind the route at its end, and walks on.
@@ -49,8 +56,8 @@ constexpr int frames_to_walk_on = 30;
 
 // After a route misses gold in the rehearsal, the search runs again with some of the shakes that it
 // failed as copies of their own.
-constexpr int most_rounds = 3;
-constexpr std::size_t learned_each_round = 4;
+constexpr int most_rounds = 5;
+constexpr std::size_t learned_each_round = 6;
 
 // Shakes of rig solve's own, never those of rig verify.
 constexpr std::uint64_t first_rehearsal_seed = 9001;
@@ -75,15 +82,17 @@ solver::search_result fastest_route(const world& start, int most_frames, deadlin
 }
 
 // The route that missed fewest rehearsals, after a few rounds of learning from those it missed.
-solver::search_result learnt_route(const world& start, int most_frames, solver::shaking plan,
+solver::search_result learnt_route(const world& start, int most_frames, plan planned,
                                    deadline until, std::span<const std::uint64_t> seeds,
                                    std::size_t& missed) {
   solver::search_result best;
   missed = seeds.size() + 1;
   for (int round = 0; round < most_rounds && missed != 0; ++round) {
-    solver::search_result found = solver::search(
-        start, most_frames,
-        {.frames_per_move = solver::persons_shortest_hold, .shakes = plan, .deadline = until});
+    solver::search_result found = solver::search(start, most_frames,
+                                                 {.frames_per_move = solver::persons_shortest_hold,
+                                                  .breadth = planned.breadth,
+                                                  .shakes = planned.shakes,
+                                                  .deadline = until});
     if (!found.reached_child) {
       if (!best.reached_child) return found;
       best.out_of_time = found.out_of_time;
@@ -92,7 +101,7 @@ solver::search_result learnt_route(const world& start, int most_frames, solver::
     found.route.stretches.back().frames += frames_to_walk_on;
     const shaken_runs rehearsal = run_shaken(start, found.route, seeds);
     for (std::size_t i = 0; i < std::min(learned_each_round, rehearsal.missed.size()); ++i) {
-      plan.learned.push_back(
+      planned.shakes.learned.push_back(
           solver::frames_late(found.route, solver::persons_timing, rehearsal.missed[i]));
     }
     if (rehearsal.missed.size() < missed) {
@@ -108,9 +117,9 @@ solver::search_result persons_route(const world& start, int most_frames, deadlin
   std::iota(seeds.begin(), seeds.end(), first_rehearsal_seed);
   solver::search_result best;
   std::size_t fewest_missed = seeds.size() + 1;
-  for (const solver::shaking& plan : persons_plans()) {
+  for (const plan& planned : persons_plans()) {
     std::size_t missed = 0;
-    solver::search_result found = learnt_route(start, most_frames, plan, until, seeds, missed);
+    solver::search_result found = learnt_route(start, most_frames, planned, until, seeds, missed);
     const bool out_of_time = found.out_of_time;
     if (found.reached_child && missed < fewest_missed) {
       fewest_missed = missed;

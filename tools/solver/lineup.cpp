@@ -23,7 +23,7 @@ constexpr double most_straying = 2 * tile_size;
 
 // Nor may a copy's progress differ from the one on time's for longer than this: the same key taken
 // a few frames apart is the same attempt, but not a boss hit in one copy and missed in another.
-constexpr int most_frames_at_odds = 30;
+constexpr int most_frames_at_odds = 60;
 
 // +1 when a change only presses keys, -1 when it only lets go of them, and 0 when it does both.
 // The jump key, whose hold sets the height of a jump, is asked first.
