@@ -120,6 +120,11 @@ void wall_cannon::withdraw(world& w, double frames) const {
   w.tweens.move_by(*this, into_wall(), frames, curve::quad_in_out);
 }
 
+void wall_cannon::stand_down(world& w, double frames) {
+  timers.cancel(hide_timer);
+  withdraw(w, frames);
+}
+
 void wall_cannon::take_turns(world& w) {
   hide = true;
   withdraw(w, hiding_frames);

@@ -19,6 +19,9 @@ struct wall_cannon : object<wall_cannon, walls> {
   // Slides a tile into its wall, leaving `hide` as it is.
   void withdraw(world& w, double frames) const;
 
+  // Slides a tile into its wall for good: the cannons across the arena no longer take their turn.
+  void stand_down(world& w, double frames);
+
   heading fires = heading::left;
   double delay = 0;      // seconds
   double frequency = 2;  // seconds between shots

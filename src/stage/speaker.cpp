@@ -18,6 +18,7 @@ constexpr int dolphin_boss = 15;
 constexpr int grumblebun_boss = 1;
 constexpr int crinkle_boss = 3;
 constexpr int maureen_boss = 8;
+constexpr int bouncelot_boss = 2;
 constexpr int fizzwick_boss = 4;
 
 // The number of an id such as "boss12", or 0 when it has another stem.
@@ -40,6 +41,7 @@ std::string_view voice_of(std::string_view id) {
   if (boss == dolphin_boss) return "dolphin";
   if (boss == grumblebun_boss || id == "grumblebun") return "grumblebun";
   if (boss == maureen_boss) return "maureen";
+  if (boss == bouncelot_boss) return "bouncelot";
   if (boss == fizzwick_boss) return "fizzwick";
   if (boss == crinkle_boss) return "crinkle";
   if (boss >= first_deep_boss) return "boss";
