@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "bosses/boss5.h"
 #include "bosses/boss_button.h"
 #include "bosses/boss_spikes.h"
@@ -209,6 +211,66 @@ TEST(boss5, flung_from_the_right_hand_spikes_he_lands_to_their_left) {
   ASSERT_GE(room.run_until([&] { return room.count("boss5_dead") == 1; }, {}, 120), 0);
   EXPECT_EQ(room.the("boss5_dead").y, 778);
   EXPECT_LT(room.the("boss5_dead").x, rocky_room::right_wall - 300);
+}
+
+}  // namespace
+}  // namespace quorbel
+
+namespace quorbel {
+namespace {
+
+// 28 November's bowl, worked as a player works it: he steps onto the button of the wall that
+// Rocky Road winds up toward and back off it, three times or five, and the mushroom that grows
+// out of what is left throws him up onto the rock over the right-hand ledge.
+TEST(boss5, in_his_bowl_the_buttons_beat_him_and_his_mushroom_reaches_the_rock) {
+  constexpr point on_left_button{2784, 717};
+  constexpr point left_ledge{2704, 717};
+  constexpr point on_right_button{3168, 717};
+  constexpr point right_ledge{3216, 717};
+  constexpr double rock_top = 17 * 32;
+  for (const bool hard : {false, true}) {
+    SCOPED_TRACE(hard);
+    test_game room;
+    globals(room.w).hard_mode = hard;
+    globals(room.w).boss_dialog_read[5] = true;
+    room.w.enter_room("Level332");
+    room.emerge();
+    hero_body& hero = room.the<hero_body>();
+    hero.place(left_ledge);
+    boss5& him = room.the<boss5>();
+    ASSERT_GE(room.run_until([&] { return him.go; }, {}, 120), 0);
+
+    for (int hit = 0; hit < (hard ? 5 : 3); ++hit) {
+      SCOPED_TRACE(hit);
+      ASSERT_GE(room.run_until([&] { return him.charging; }, {}, 400), 0);
+      const bool left = him.face_left;
+      const int health = him.boss_health;
+      room.run(25);
+      hero.place(left ? on_left_button : on_right_button);
+      room.run(4);
+      hero.place(left ? left_ledge : right_ledge);
+      ASSERT_GE(room.run_until([&] { return !room.w.exists<boss5>() || him.stunned; }, {}, 200), 0);
+      if (hit + 1 < (hard ? 5 : 3)) {
+        ASSERT_EQ(him.boss_health, health - 1);
+      }
+    }
+    EXPECT_FALSE(room.w.exists<boss5>());
+    EXPECT_FALSE(hero.dead);
+
+    ASSERT_GE(room.run_until([&] { return room.count("tall_mushroom") == 1; }, {}, 400), 0);
+    const instance& mushroom = room.the("tall_mushroom");
+    // Whoever it throws up from its middle clears the rock over either ledge.
+    EXPECT_GT(mushroom.x + 64 - 14, 89 * 32);
+    EXPECT_LT(mushroom.x + 64 + 14, 97 * 32);
+    hero.place({mushroom.x + 64, mushroom.y - 30});
+    hero.vspeed = 0;
+    double highest = hero.y;
+    for (int frame = 0; frame < 90; ++frame) {
+      room.run(1);
+      highest = std::min(highest, hero.y);
+    }
+    EXPECT_LT(highest + 18, rock_top - 32);
+  }
 }
 
 }  // namespace
