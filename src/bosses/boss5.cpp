@@ -104,7 +104,7 @@ bool boss5::on_tiles(const world& w, int below) const {
   return w.solid_at(edges.left, level) || w.solid_at(edges.right, level);
 }
 
-// He stops dead at either end of his arena and bounces back off it, dazed. A minute later he
+// He stops dead at either end of his arena and bounces back off it, dazed. A second later he
 // turns to face the other end.
 void boss5::stop_at_bounds(world& w) {
   if (stunned_bounce) return;
@@ -121,7 +121,7 @@ void boss5::stop_at_bounds(world& w) {
   }
 }
 
-// Away from what struck him and up into the air, dazed; a minute later he faces the way he flew.
+// Away from what struck him and up into the air, dazed; a second later he faces the way he flew.
 void boss5::knocked_back(world& w, bool to_the_right, sprite_id look) {
   stunned_bounce = stunned = true;
   (to_the_right ? go_left : go_right) = false;
@@ -172,7 +172,7 @@ void boss5::dash(world& w) {
   (face_left ? go_left : go_right) = true;
   play(dash_looks(face_left));
   play_sound(w, "snd_woosh"_sound);
-  hspeed = toward(face_left, dash_speed);
+  hspeed = toward(face_left, walk_speed);
 }
 
 void boss5::trail(world& w) const {

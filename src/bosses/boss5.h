@@ -21,7 +21,6 @@ struct boss5 : object<boss5, boss> {
   };
 
   static constexpr double wind_up_frames = 60;
-  static constexpr double dash_speed = units(50);
   static constexpr double bounce_frames = 18;  // a new knock-back is ignored so long
   static constexpr double stun_frames = 60;
   static constexpr double hurt_frames = 120;
@@ -106,6 +105,9 @@ struct boss5_ghost_right : object<boss5_ghost_right> {
 
   void create(world& w) override;
   void on_timer(world& w, timer_id timer) override;
+
+ private:
+  enum : timer_id { life_timer };
 };
 
 }  // namespace quorbel

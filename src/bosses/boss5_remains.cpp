@@ -55,7 +55,7 @@ void boss5_ghost_right::describe(kind<boss5_ghost_right>& k) { k.sprite("spr_bos
 void boss5_ghost_right::create(world& w) {
   alpha = start_alpha;
   w.tweens.fade_to(*this, 0, fade_frames, curve::quad_in_out);
-  timers.set(0, life_frames);
+  timers.set(life_timer, life_frames);
 }
 
 void boss5_ghost_right::on_timer(world& w, timer_id /*timer*/) { w.remove(*this); }

@@ -90,7 +90,7 @@ TEST(boss5, talks_once_and_on_a_retry_charges_at_once) {
 }
 
 // Without spikes the wall only dazes him: he stops at the arena's end, bounces back off it, and a
-// minute later faces the other way, winds up toward it for a second and charges, at the same
+// second later faces the other way, winds up toward it for a second and charges, at the same
 // speed in both modes.
 TEST(boss5, charges_from_wall_to_wall_and_the_walls_alone_do_him_no_harm) {
   for (const bool hard : {false, true}) {
