@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "bosses/boss5.h"
 #include "bosses/boss_button.h"
@@ -221,15 +222,17 @@ namespace {
 
 // 28 November's bowl, worked as a player works it: he steps onto the button of the wall that
 // Rocky Road winds up toward and back off it, three times or five, and the mushroom that grows
-// out of what is left throws him up onto the rock over the right-hand ledge.
+// out of what is left throws him up onto the rock over the right-hand ledge. It grows between the
+// ledges whichever wall dealt the last hit: a player who lets the first charge go by ends on the
+// right-hand one.
 TEST(boss5, in_his_bowl_the_buttons_beat_him_and_his_mushroom_reaches_the_rock) {
   constexpr point on_left_button{2784, 717};
   constexpr point left_ledge{2704, 717};
-  constexpr point on_right_button{3168, 717};
-  constexpr point right_ledge{3216, 717};
+  constexpr point on_right_button{3264, 717};
+  constexpr point right_ledge{3312, 717};
   constexpr double rock_top = 17 * 32;
-  for (const bool hard : {false, true}) {
-    SCOPED_TRACE(hard);
+  for (const auto& [hard, lets_one_go] : {std::pair{false, false}, {true, false}, {false, true}}) {
+    SCOPED_TRACE(testing::Message() << hard << lets_one_go);
     test_game room;
     globals(room.w).hard_mode = hard;
     globals(room.w).boss_dialog_read[5] = true;
@@ -239,6 +242,10 @@ TEST(boss5, in_his_bowl_the_buttons_beat_him_and_his_mushroom_reaches_the_rock) 
     hero.place(left_ledge);
     boss5& him = room.the<boss5>();
     ASSERT_GE(room.run_until([&] { return him.go; }, {}, 120), 0);
+    if (lets_one_go) {
+      ASSERT_GE(room.run_until([&] { return him.stunned; }, {}, 400), 0);
+      room.run_until([&] { return !him.stunned; }, {}, 100);
+    }
 
     for (int hit = 0; hit < (hard ? 5 : 3); ++hit) {
       SCOPED_TRACE(hit);
@@ -261,7 +268,7 @@ TEST(boss5, in_his_bowl_the_buttons_beat_him_and_his_mushroom_reaches_the_rock) 
     const instance& mushroom = room.the("tall_mushroom");
     // Whoever it throws up from its middle clears the rock over either ledge.
     EXPECT_GT(mushroom.x + 64 - 14, 89 * 32);
-    EXPECT_LT(mushroom.x + 64 + 14, 97 * 32);
+    EXPECT_LT(mushroom.x + 64 + 14, 100 * 32);
     hero.place({mushroom.x + 64, mushroom.y - 30});
     hero.vspeed = 0;
     double highest = hero.y;
