@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "bosses/boss_boundary.h"
+#include "bosses/boss_markers.h"
 #include "frame/sounds.h"
 #include "mechanics/switch_blocks.h"
 #include "stage/feedback.h"

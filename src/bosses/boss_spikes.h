@@ -17,6 +17,10 @@ struct boss_spikes : object<boss_spikes, hazards> {
   void on_timer(world& w, timer_id timer) override;
   void step(world& w) override;
 
+  // Asleep in the ground or the wall they harm nothing, not even a boss that lands hard enough to
+  // sink into his floor for a frame.
+  bool deadly() const override { return position() != start_; }
+
   // Ignored while they are already on the move.
   void trigger_boss_spikes(world& w);
 

@@ -28,4 +28,7 @@ struct dialog_listener {
 // is a dialog_listener.
 void open_dialog(world& w, conversation talk, const instance* the_parent = nullptr);
 
+// A conversation is open with its page typed out and still: a press of the button now turns it.
+bool dialog_waits_for_press(const world& w);
+
 }  // namespace quorbel

@@ -24,6 +24,8 @@ class dialog_box : public object<dialog_box, speech> {
     show_paragraph(w);
   }
 
+  bool waits_for_press() const { return page.page_full() && !page.scrolling() && !button_is_down_; }
+
   // A character every second frame, or every frame while the player holds the button.
   void step(world& w) override {
     speak(w, age_++ % 2 == 1 || button_is_down_);
@@ -115,6 +117,11 @@ class dialog_box : public object<dialog_box, speech> {
 
 void open_dialog(world& w, conversation talk, const instance* the_parent) {
   w.create<dialog_box>({}, layers::front_top).open(w, std::move(talk), the_parent);
+}
+
+bool dialog_waits_for_press(const world& w) {
+  const auto* box = w.first<dialog_box>();
+  return box != nullptr && box->waits_for_press();
 }
 
 QUORBEL_OBJECT(dialog_box);

@@ -17,6 +17,7 @@ constexpr int last_slow_boss = 5;
 constexpr int dolphin_boss = 15;
 constexpr int grumblebun_boss = 1;
 constexpr int maureen_boss = 8;
+constexpr int fizzwick_boss = 4;
 constexpr int rocky_road_boss = 5;
 
 // The number of an id such as "boss12", or 0 when it has another stem.
@@ -39,6 +40,7 @@ std::string_view voice_of(std::string_view id) {
   if (boss == dolphin_boss) return "dolphin";
   if (boss == grumblebun_boss || id == "grumblebun") return "grumblebun";
   if (boss == maureen_boss) return "maureen";
+  if (boss == fizzwick_boss) return "fizzwick";
   if (boss == rocky_road_boss) return "rockyroad";
   if (boss >= first_deep_boss) return "boss";
   return "pibbet";

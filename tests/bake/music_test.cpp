@@ -8,6 +8,7 @@
 
 #include "bake/error.h"
 #include "bake/process.h"
+#include "bake/score.h"
 
 namespace quorbel::bake {
 namespace {
@@ -30,7 +31,8 @@ struct music_test : testing::Test {
   ~music_test() override { fs::remove_all(folder); }
 
   midi_file play(const std::string& voices) const {
-    return perform(read_scores({"a.abc", opening + voices}, {"shared.abc", ""}).at(0), folder);
+    const shared_phrases none({"shared.abc", ""});
+    return perform(read_scores({"a.abc", opening + voices}, none).at(0), folder);
   }
 };
 
@@ -43,6 +45,8 @@ TEST_F(music_test, a_fault_names_the_line_that_was_written) {
       {second + "$hook*0\n", "a.abc:12: '0' is not a number"},
       {"$short = C8 |\n  C7 | C9 |\n" + second + "$short\n", "a.abc:10: Track 2 Bar"},
       {"$loop = $loop\n" + second + "$loop\n", "a.abc:9: a phrase contains itself"},
+      {"$a = C8 |\n$b = $a*64\n$c = $b*64\n$d = $c*64\n" + second + "$d\n",
+       "a.abc:16: the tune writes out to more than 10000 lines"},
       {lead + "V:bass instrument=kazoo\n", "a.abc:11: unknown instrument"},
       {lead + "V:chords instrument=harp strum=c\n\"Cwrong\"z8 | z8 |\n", "a.abc:12:"},
   };
@@ -50,6 +54,20 @@ TEST_F(music_test, a_fault_names_the_line_that_was_written) {
     const std::string& text = voices;
     EXPECT_THAT([&] { play(text); }, ThrowsMessage<error>(StartsWith(message))) << text;
   }
+}
+
+TEST(score, a_file_takes_the_shared_phrases_but_may_not_define_them_again) {
+  const shared_phrases shared({"shared.abc", "$hook = C2E2 G4 |\n  c8 |\n"});
+  const std::string tune = "X:1\nT:snd_test\nK:C\nV:lead instrument=flute\n$hook\n";
+  const std::vector<score> read = read_scores({"a.abc", tune}, shared);
+  ASSERT_EQ(read.size(), 1U);
+  EXPECT_THAT(read[0].abc, HasSubstr("C2E2 G4 |\nc8 |\n"));
+  EXPECT_THAT(read[0].line_places, testing::Contains("shared.abc:2"));
+  EXPECT_THAT(
+      [&] {
+        read_scores({"b.abc", "$hook = C8 |\n" + tune}, shared);
+      },
+      ThrowsMessage<error>("b.abc:1: $hook is defined twice"));
 }
 
 TEST_F(music_test, strummed_chords_swing_stay_close_and_leave_the_lead_alone) {

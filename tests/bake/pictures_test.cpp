@@ -117,6 +117,7 @@ TEST_F(bake_pictures, mistakes_are_told_with_file_and_line) {
       {R"(<sprite name="s" size="1 1" frame="2"/>)", "<sprite> has no attribute 'frame'"},
       {R"(<sprite name="s" size="1 1" sheet="night"/>)", "unknown sheet 'night'"},
       {R"(<include href="gone.svg"/>)", "there is no file"},
+      {R"(<include href=")" + std::string(300, 'n') + R"(.svg"/>)", "there is no file"},
       {R"(<font name="f" family="No Such" size="9" glyphs="a"/>)", "no typeface"},
       {in_sprite("<g>"), "Start-end tags mismatch"},
       {in_sprite("<elipse/>"), "<elipse> is unknown"},

@@ -172,6 +172,27 @@ TEST(boss_debris, a_drop_splats_where_it_first_lands_and_a_shard_bounces_on) {
   }
 }
 
+// Thrown at a wall, a drop splats on it as a shard does, rising or not: it does not stay stuck
+// there for good.
+TEST(boss_debris, a_drop_or_a_shard_that_meets_a_wall_bursts_on_it) {
+  for (const char* type : {"boss4_drop", "boss4_shard"}) {
+    test_game room;
+    room.enter(
+        "stage Cave\n" +
+        sketch(0, {"..........#.....", "..........#.....", "..........#.....", "..........#.....",
+                   "..........#.....", "..........#.....", "..........#.....", "..........#.....",
+                   "S.........#.....", "################"}));
+    instance& made = room.w.create(type, {300, 200}, 0);
+    made.hspeed = 4;
+    const handle<instance> it(made);
+    room.forget_sounds();
+    EXPECT_GE(room.run_until([&] { return room.w.get(it) == nullptr; }, {}, 30), 0) << type;
+    EXPECT_TRUE(room.heard(std::string_view(type) == "boss4_drop" ? "snd_splat"_sound
+                                                                  : "snd_glass_bounce"_sound))
+        << type;
+  }
+}
+
 }  // namespace
 }  // namespace quorbel
 

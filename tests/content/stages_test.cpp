@@ -48,7 +48,14 @@ TEST(stages, a_day_with_rules_of_its_own_holds_what_they_change) {
     std::vector<any_of> holds;
   } days[] = {
       {36, {{"cannon_right"}, {"cannon_left", "cannon_up", "cannon_down"}, {"burger_bully"}}},
+      {38, {{"daikon_mask_left"}, {"daikon_mask_right"}, {"boulder_generator"}}},
       {40, {{"boulder_generator"}}},
+      {49,
+       {{"hurt_area"},
+        {"daikon_left"},
+        {"daikon_mask_left"},
+        {"bad_bucket"},
+        {"tall_spiky_block"}}},
   };
   for (const auto& [day, holds] : days) {
     const std::string name = stage_room_name(day);

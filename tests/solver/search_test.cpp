@@ -55,5 +55,21 @@ TEST(solver, says_how_far_it_got_and_its_route_does_not_pass_as_proof) {
               testing::HasSubstr("faster than a person"));
 }
 
+TEST(solver, gives_up_when_its_time_runs_out) {
+  test_game game;
+  game.enter(R"(
+    stage Castle
+    panel 0 0
+    ###############
+    #.............#
+    #.S..........C#
+    ###############
+  )");
+  const search_result found =
+      search(game.w, most_frames, {.breadth = 90, .deadline = std::chrono::steady_clock::now()});
+  EXPECT_TRUE(found.out_of_time);
+  EXPECT_FALSE(found.reached_child);
+}
+
 }  // namespace
 }  // namespace quorbel::solver

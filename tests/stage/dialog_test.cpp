@@ -119,6 +119,20 @@ TEST(dialog, holding_types_faster_but_turns_no_page) {
   }
 }
 
+// What the solver waits for, so that a press turns the page in every copy of the world at once.
+TEST(dialog, waits_for_a_press_only_with_its_page_typed_and_the_button_up) {
+  test_game game;
+  start(game, {std::string(40, 'x') + "|Next."});
+  game.run(10, {key::space});
+  EXPECT_FALSE(dialog_waits_for_press(game.w)) << "still typing";
+  game.run(60, {key::space});
+  EXPECT_FALSE(dialog_waits_for_press(game.w)) << "the button is still down";
+  game.run(1);
+  EXPECT_TRUE(dialog_waits_for_press(game.w));
+  game.press(key::space);
+  EXPECT_FALSE(dialog_waits_for_press(game.w)) << "the next paragraph has begun";
+}
+
 TEST(dialog, sings_vowels_high_at_first_and_on_every_fifth_until_a_marker) {
   test_game game;
   start(game, {"hY hooo h h ha he hi ho hu ha#ha|ha.", "baby1", "baby2"});

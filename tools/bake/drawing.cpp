@@ -8,14 +8,16 @@
 
 namespace quorbel::bake {
 
-drawing::drawing(const fs::path& file) : sheets_{{"", ""}} {
+drawing::drawing(const fs::path& file) : drawing(file, read_file(file.lexically_normal())) {}
+
+drawing::drawing(const fs::path& file, std::string contents) : sheets_{{"", ""}} {
   scope names;
-  read(file.lexically_normal(), names, false);
+  read(std::make_unique<source_file>(file.lexically_normal(), std::move(contents)), names, false);
 }
 
 // The names that a file gives at its top level stay in force for the file that includes it.
-void drawing::read(const fs::path& file, scope& names, bool included) {
-  files_.push_back(std::make_unique<source_file>(file));
+void drawing::read(std::unique_ptr<source_file> file, scope& names, bool included) {
+  files_.push_back(std::move(file));
   for (const element& child : files_.back()->root().children()) {
     walk(child, names, [&](const element& item) { take(item, names, included); });
   }
@@ -46,9 +48,10 @@ void drawing::include(const element& item, scope& names) {
   item.allow_only({"href"});
   const fs::path file =
       (item.file->path.parent_path() / item.required("href", names)).lexically_normal();
-  if (!fs::is_regular_file(file)) item.fail("there is no file " + file.string());
+  std::error_code unreadable;  // a name too long for the system, say, is a file that is not there
+  if (!fs::is_regular_file(file, unreadable)) item.fail("there is no file " + file.string());
   const bool is_new = std::ranges::none_of(files_, [&](auto& seen) { return seen->path == file; });
-  if (is_new) read(file, names, true);
+  if (is_new) read(std::make_unique<source_file>(file), names, true);
 }
 
 // At the top level a part declares sprites, which lets several files share one list of them.

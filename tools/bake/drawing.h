@@ -19,6 +19,8 @@ struct declaration {
 class drawing {
  public:
   explicit drawing(const fs::path& file);
+  // As if the file held `contents`. What it includes is read from beside it.
+  drawing(const fs::path& file, std::string contents);
 
   const std::vector<declaration>& sprites() const { return sprites_; }
   const std::vector<declaration>& fonts() const { return fonts_; }
@@ -32,7 +34,7 @@ class drawing {
   std::vector<fs::path> files() const;
 
  private:
-  void read(const fs::path& file, scope& names, bool included);
+  void read(std::unique_ptr<source_file> file, scope& names, bool included);
   void take(const element& item, scope& names, bool included);
   void include(const element& item, scope& names);
   void put(const element& item, const scope& names);

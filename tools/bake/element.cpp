@@ -26,7 +26,10 @@ auto located(const element& where, std::string_view what, Compute compute) {
 
 }  // namespace
 
-source_file::source_file(fs::path file) : path(std::move(file)), text(read_file(path)) {
+source_file::source_file(const fs::path& file) : source_file(file, read_file(file)) {}
+
+source_file::source_file(fs::path file, std::string contents)
+    : path(std::move(file)), text(std::move(contents)) {
   const auto parsed = document.load_buffer(
       text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata, pugi::encoding_utf8);
   if (!parsed) throw error(path, line_at(parsed.offset), parsed.description());

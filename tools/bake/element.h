@@ -44,7 +44,8 @@ struct element {
 };
 
 struct source_file {
-  explicit source_file(fs::path file);
+  explicit source_file(const fs::path& file);
+  source_file(fs::path file, std::string contents);  // as if the file held `contents`
 
   element root() const { return {this, document.document_element()}; }
   int line_at(std::ptrdiff_t offset) const;

@@ -151,7 +151,7 @@ void bake_tune(const score& tune, const fs::path& folder) {
 
 std::vector<job> music_jobs(const fs::path& content) {
   const fs::path shared_path = content / "music" / "shared.abc";
-  const music_file shared = {shared_path, fs::exists(shared_path) ? read_file(shared_path) : ""};
+  const shared_phrases shared({shared_path, fs::exists(shared_path) ? read_file(shared_path) : ""});
 
   std::vector<job> jobs;
   for (const fs::path& path : list_files(content / "music", ".abc")) {

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <charconv>
 #include <map>
-#include <sstream>
 #include <string_view>
 
 #include "bake/error.h"
@@ -15,12 +14,16 @@ namespace quorbel::bake {
 namespace {
 
 constexpr int deepest_nesting = 16;
+constexpr std::size_t longest_tune = 10'000;  // lines written out; ours write out 220 at most
 constexpr int drum_channel = 10;
 constexpr int drum_channel_volume = 88;
 constexpr int centre_pan = 64;
 constexpr int reverb_send = 56;
 constexpr int dry_reverb_send = 20;  // for basses and drums, which a room only blurs
 
+}  // namespace
+
+// A line of a music file, which knows where it was written.
 struct source_line {
   std::string text;
   std::string place;
@@ -40,19 +43,28 @@ struct source_line {
   }
 };
 
-std::vector<std::string> words_of(const std::string& text) {
-  std::istringstream stream(text);
+namespace {
+
+std::vector<std::string> words_of(std::string_view text) {
+  constexpr std::string_view spaces = " \t\n\v\f\r";
   std::vector<std::string> words;
-  for (std::string word; stream >> word;) words.push_back(word);
+  for (auto start = text.find_first_not_of(spaces); start != text.npos;
+       start = text.find_first_not_of(spaces, start)) {
+    const auto end = std::min(text.find_first_of(spaces, start), text.size());
+    words.emplace_back(text.substr(start, end - start));
+    start = end;
+  }
   return words;
 }
 
 // Without blank lines and comments.
 std::vector<source_line> lines_of(const music_file& file) {
-  std::istringstream stream(file.text);
   std::vector<source_line> lines;
   int number = 0;
-  for (std::string text; std::getline(stream, text);) {
+  for (std::size_t at = 0; at < file.text.size();) {
+    const std::size_t end = std::min(file.text.find('\n', at), file.text.size());
+    std::string text = file.text.substr(at, end - at);
+    at = end + 1;
     ++number;
     const auto start = text.find_first_not_of(" \t\r");
     if (start == std::string::npos) continue;
@@ -97,14 +109,21 @@ voice read_voice(const source_line& line) {
   return result;
 }
 
+}  // namespace
+
 class score_reader {
  public:
+  score_reader() = default;
+  // Takes up where `shared` left off, with its phrases.
+  explicit score_reader(const score_reader* shared)
+      : shared_(shared), scores_(shared->scores_), voices_(shared->voices_) {}
+
   void read(const music_file& file) {
     std::vector<source_line>* open_phrase = nullptr;
     for (source_line& line : lines_of(file)) {
       const auto words = words_of(line.text);
       if (words.size() > 2 && words[0].starts_with('$') && words[1] == "=") {
-        if (phrases_.contains(words[0])) line.fail(fmt::format("{} is defined twice", words[0]));
+        if (phrase(words[0]) != nullptr) line.fail(fmt::format("{} is defined twice", words[0]));
         open_phrase = &phrases_[words[0]];
         line.text.erase(0, line.text.find('=') + 1);
       } else if (!line.text.starts_with(' ')) {
@@ -127,6 +146,12 @@ class score_reader {
   }
 
  private:
+  const std::vector<source_line>* phrase(const std::string& name) const {
+    const auto found = phrases_.find(name);
+    if (found != phrases_.end()) return &found->second;
+    return shared_ != nullptr ? shared_->phrase(name) : nullptr;
+  }
+
   score& tune() { return scores_.back(); }
 
   void read_tune_line(const source_line& line) {
@@ -144,7 +169,7 @@ class score_reader {
     } else if (line.text == "%%once") {
       tune().loops = false;
     } else {
-      write_out(line, 0);
+      write_out(line, line, 0);
     }
   }
 
@@ -184,39 +209,48 @@ class score_reader {
     midi(fmt::format("{} 91 {}", control, dry ? dry_reverb_send : reverb_send));
   }
 
-  // A line is either ABC or a list of phrases.
-  void write_out(const source_line& line, int depth) {
+  // A line is either ABC or a list of phrases. A phrase repeated within repeats grows fast, and
+  // the line of the tune that asked for it is where a tune too long for any stage went wrong.
+  void write_out(const source_line& line, const source_line& asker, int depth) {
     if (!line.text.starts_with('$')) {
+      if (tune().line_places.size() >= longest_tune) {
+        asker.fail(fmt::format("the tune writes out to more than {} lines", longest_tune));
+      }
       emit(line.text, line);
       return;
     }
     if (depth > deepest_nesting) line.fail("a phrase contains itself");
     for (const std::string& word : words_of(line.text)) {
       const auto star = word.find('*');
-      const auto phrase = phrases_.find(word.substr(0, star));
-      if (phrase == phrases_.end()) line.fail(fmt::format("unknown phrase '{}'", word));
+      const auto* lines = phrase(word.substr(0, star));
+      if (lines == nullptr) line.fail(fmt::format("unknown phrase '{}'", word));
       const int times = star == std::string::npos ? 1 : line.number(word.substr(star + 1), 1, 64);
       for (int i = 0; i < times; ++i) {
-        for (const source_line& inner : phrase->second) write_out(inner, depth + 1);
+        for (const source_line& inner : *lines) write_out(inner, asker, depth + 1);
       }
     }
   }
 
   void emit(const std::string& text, const source_line& origin) {
-    tune().abc += text + '\n';
+    tune().abc.append(text) += '\n';
     tune().line_places.push_back(origin.place);
   }
 
+  const score_reader* shared_ = nullptr;
   std::map<std::string, std::vector<source_line>> phrases_;
   std::vector<score> scores_;
   int voices_ = 0;
 };
 
-}  // namespace
+shared_phrases::shared_phrases(const music_file& shared)
+    : reader_(std::make_unique<score_reader>()) {
+  reader_->read(shared);
+}
 
-std::vector<score> read_scores(const music_file& file, const music_file& shared) {
-  score_reader reader;
-  reader.read(shared);
+shared_phrases::~shared_phrases() = default;
+
+std::vector<score> read_scores(const music_file& file, const shared_phrases& shared) {
+  score_reader reader(shared.reader_.get());
   reader.read(file);
   return reader.finish();
 }

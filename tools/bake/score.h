@@ -1,6 +1,7 @@
 // Reads the tunes of a music file. docs/making-music.md describes what we add to ABC.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,7 +27,21 @@ struct music_file {
   std::string text;
 };
 
+class score_reader;
+
+// The phrases of the file that the others share, read once for them all. Throws
+// "file:line: reason".
+class shared_phrases {
+ public:
+  explicit shared_phrases(const music_file& shared);
+  ~shared_phrases();
+
+ private:
+  friend std::vector<score> read_scores(const music_file& file, const shared_phrases& shared);
+  std::unique_ptr<score_reader> reader_;
+};
+
 // The tunes of `file`, which may use the phrases of `shared`. Throws "file:line: reason".
-std::vector<score> read_scores(const music_file& file, const music_file& shared);
+std::vector<score> read_scores(const music_file& file, const shared_phrases& shared);
 
 }  // namespace quorbel::bake

@@ -9,8 +9,8 @@
 using namespace quorbel;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const bake::music_file shared{
-      "shared.abc", bake::read_file(QUORBEL_CONTENT_SOURCES "/music/shared.abc")};
+  static const bake::shared_phrases shared(
+      {"shared.abc", bake::read_file(QUORBEL_CONTENT_SOURCES "/music/shared.abc")});
   try {
     bake::read_scores({"fuzzed.abc", std::string(reinterpret_cast<const char*>(data), size)},
                       shared);

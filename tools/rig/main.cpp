@@ -27,7 +27,10 @@ constexpr auto commands = std::to_array<command>({
      play},
     {"map", "ROOM FILE.png       the whole room in one picture, with paths and routes", map},
     {"sheet", "'GLOB' FILE.png   matching sprites, every frame, with origins and masks", sheet},
-    {"solve", "ROOM              finds a fast route and a person's, and writes them beside it",
+    {"solve",
+     "ROOM [--person] [--minutes N]\n"
+     "              finds a fast route and a person's, and writes them beside it; --person keeps\n"
+     "              the fastest route there is; no search runs over N minutes (15)",
      solve},
     {"verify", "[ROOM]...        replays routes: ROOM HUNDREDTHS TARGET RATIO", verify},
     {"soak", "[ROOM]...          seeded random input through every room", soak},

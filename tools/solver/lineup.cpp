@@ -6,7 +6,9 @@
 
 #include "engine/random.h"
 #include "frame/globals.h"
+#include "hazards/spiky_blocks.h"
 #include "solver/progress.h"
+#include "stage/conversation.h"
 #include "stage/decor.h"
 #include "stage/families.h"
 #include "stage/hero_body.h"
@@ -18,6 +20,10 @@ namespace {
 // The copies go the same way: none may fall further behind the one on time than this, and than
 // where he was as many frames ago as the copies may be apart. A launch spreads them out.
 constexpr double most_straying = 2 * tile_size;
+
+// Nor may a copy's progress differ from the one on time's for longer than this: the same key taken
+// a few frames apart is the same attempt, but not a boss hit in one copy and missed in another.
+constexpr int most_frames_at_odds = 60;
 
 // +1 when a change only presses keys, -1 when it only lets go of them, and 0 when it does both.
 // The jump key, whose hold sets the height of a jump, is asked first.
@@ -37,7 +43,8 @@ int leaning(const input_state& before, const input_state& keys) {
 
 }  // namespace
 
-lineup::lineup(world start, const shaking& shakes, int frames_before_start) : shakes_(shakes) {
+lineup::lineup(world start, const shaking& shakes, int frames_before_start)
+    : shakes_(shakes), reader_(std::make_shared<const progress_reader>(start)) {
   for (int frame = 0; frame < frames_before_start - shakes.most_frames; ++frame) start.step();
   const auto copies = shakes.copies + static_cast<int>(shakes.learned.size());
   for (int copy = 0; copy <= copies; ++copy) members_.push_back({start, copy});
@@ -48,7 +55,7 @@ lineup::outcome lineup::play(const input_state& before, const input_state& keys,
   for (member& m : members_) {
     if (!play(m, before, keys, frames)) return outcome::lost;
   }
-  if (straying()) return outcome::lost;
+  if (straying() || at_odds(frames)) return outcome::lost;
   return std::ranges::all_of(members_, &member::arrived) ? outcome::arrived : outcome::going_on;
 }
 
@@ -60,6 +67,19 @@ const world& lineup::judged() const {
 bool lineup::talking() const {
   return std::ranges::any_of(
       members_, [](const member& m) { return !m.arrived && globals(m.w).dialog_box_open; });
+}
+
+bool lineup::waiting_to_talk() const {
+  int most_talks = 0;
+  for (const member& m : members_) most_talks = std::max(most_talks, m.talks);
+  return std::ranges::any_of(members_,
+                             [&](const member& m) { return !m.arrived && m.talks < most_talks; });
+}
+
+bool lineup::pages_turn() const {
+  return std::ranges::all_of(members_, [](const member& m) {
+    return m.arrived || !globals(m.w).dialog_box_open || dialog_waits_for_press(m.w);
+  });
 }
 
 int lineup::slowest_clock() const {
@@ -79,15 +99,22 @@ bool lineup::play(member& m, const input_state& before, const input_state& keys,
     m.w.step(frame < frames_before ? before : keys);
     if (hero.dead || hero.y > m.w.room().height + tile_size || near_harm(m.w)) return false;
     m.arrived = hero.exiting;
+    const bool in_talk = globals(m.w).dialog_box_open;
+    if (in_talk && !m.in_talk) ++m.talks;
+    m.in_talk = in_talk;
   }
   return true;
 }
 
 // After the one on time, eight copies make each pair of changes in turn come early, on time or late
 // in every way, so that each hold is met both shortened and lengthened, and moved both ways; two
-// hold every key as briefly or as long as they can; the rest shake at random.
+// hold every key as briefly or as long as they can. Up to eight more take one change in every few
+// early or late and the rest on time, so that each change is met moved on its own between
+// neighbours that are not. The rest shake at random.
 int lineup::frames_late(const member& m, const input_state& before, const input_state& keys) const {
   constexpr int pairings = 9;
+  constexpr int leanings = 2;
+  constexpr int most_lone_groups = 4;
   const int most = shakes_.most_frames;
   if (m.copy > shakes_.copies) {
     const std::vector<int>& late = shakes_.learned.at(m.copy - shakes_.copies - 1);
@@ -99,15 +126,27 @@ int lineup::frames_late(const member& m, const input_state& before, const input_
   }
   if (m.copy == pairings) return most * leaning(before, keys);
   if (m.copy == pairings + 1) return -most * leaning(before, keys);
+  const int lone = m.copy - pairings - leanings;
+  const int lone_groups =
+      std::min(most_lone_groups, (shakes_.copies - pairings - leanings + 1) / 2);
+  if (lone < 2 * lone_groups) {
+    const int moved = lone % 2 == 0 ? -most : most;
+    return changes_ % lone_groups == lone / 2 ? moved : 0;
+  }
   return random_stream(digest({m.copy, changes_}, shakes_.seed)).between(-most, most);
 }
 
+// Hazards kill what touches his hurt box, and spiky blocks whatever touches his body.
 bool lineup::near_harm(const world& w) const {
   const auto* hurtbox = w.first<hurtboxes>();
   if (hurtbox == nullptr || shakes_.hazard_margin <= 0) return false;
   const box reach = hurtbox->bounds();
   for (const hazards& hazard : w.all<hazards>()) {
     if (hazard.deadly() && gap_between(reach, hazard.bounds()) < shakes_.hazard_margin) return true;
+  }
+  const box body = w.first<hero_body>()->bounds();
+  for (const spiky_blocks& block : w.all<spiky_blocks>()) {
+    if (gap_between(body, block.bounds()) < shakes_.hazard_margin) return true;
   }
   return false;
 }
@@ -121,6 +160,22 @@ bool lineup::straying() const {
   return std::ranges::any_of(members_, [&](const member& m) {
     return !m.arrived && length_of(m.w.first<hero_body>()->position() - hero.position()) > reach;
   });
+}
+
+// Progress is compared only once every conversation is over, as the copies close theirs apart.
+bool lineup::at_odds(int frames) {
+  if (members_.size() < 2 || talking() || waiting_to_talk()) return false;
+  const member& on_time = members_.front();
+  if (on_time.arrived) return false;
+  const std::uint64_t made = reader_->read(on_time.w).signature;
+  for (member& m : members_) {
+    if (m.arrived || reader_->read(m.w).signature == made) {
+      m.frames_at_odds = 0;
+    } else if ((m.frames_at_odds += frames) > most_frames_at_odds) {
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace quorbel::solver

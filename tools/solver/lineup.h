@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/world.h"
+#include "solver/progress.h"
 
 namespace quorbel::solver {
 
@@ -19,7 +21,9 @@ struct shaking {
 };
 
 // The world on time and its shaken copies, played move by move. All of them run `most_frames`
-// behind the route, so that a change can still come early.
+// behind the route, so that a change can still come early. Copies are together only while they
+// stand near one another and have made the same progress: a copy that has missed a key, or whose
+// boss has taken another number of hits, is in another attempt.
 class lineup {
  public:
   lineup(world start, const shaking& shakes, int frames_before_start);
@@ -32,6 +36,12 @@ class lineup {
   // The copy that the search judges: the one on time until it arrives, then one still on the way.
   const world& judged() const;
   bool talking() const;
+  // A conversation has opened in some copies and not yet in others, which must stand still to
+  // open it too.
+  bool waiting_to_talk() const;
+  // Every copy in a conversation has its page typed out and still, so that a press turns them all
+  // together and they close it on the same press.
+  bool pages_turn() const;
   int slowest_clock() const;  // in frames
 
  private:
@@ -39,15 +49,20 @@ class lineup {
     world w;
     int copy;  // 0 is on time
     bool arrived = false;
+    int talks = 0;  // conversations opened
+    bool in_talk = false;
+    int frames_at_odds = 0;  // since its progress last matched the one on time's
   };
 
   bool play(member& m, const input_state& before, const input_state& keys, int frames) const;
   int frames_late(const member& m, const input_state& before, const input_state& keys) const;
   bool near_harm(const world& w) const;
   bool straying() const;
+  bool at_odds(int frames);
 
   std::vector<member> members_;
   shaking shakes_;
+  std::shared_ptr<const progress_reader> reader_;
   int changes_ = 0;  // of keys, so far
 };
 

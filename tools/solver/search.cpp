@@ -89,7 +89,8 @@ class searcher {
       : reader_(start),
         frames_per_move_(effort.frames_per_move),
         breadth_(effort.breadth),
-        shakes_(effort.shakes) {
+        shakes_(effort.shakes),
+        deadline_(effort.deadline) {
     const auto* child = start.first<baby>();
     if (child == nullptr || !start.exists<hero_body>()) {
       throw content_error(start.room().file + ": a stage needs a start and a child");
@@ -104,12 +105,18 @@ class searcher {
     for (; now_ < most_frames && now_ - last_discovery_ < patience; now_ += frames_per_move_) {
       std::vector<state> reached = expand();
       if (arrival_) {
-        return {true, clock_of(*arrival_), route_to(arrival_->last), hero_of(*arrival_).position()};
+        return {.reached_child = true,
+                .timed_frames = clock_of(*arrival_),
+                .route = route_to(arrival_->last),
+                .end = hero_of(*arrival_).position()};
       }
       if (reached.empty()) break;
       select(reached);
+      if (deadline_ && std::chrono::steady_clock::now() > *deadline_) {
+        return {.out_of_time = true, .route = route_to(furthest_), .end = furthest_position_};
+      }
     }
-    return {false, 0, route_to(furthest_), furthest_position_};
+    return {.route = route_to(furthest_), .end = furthest_position_};
   }
 
  private:
@@ -146,12 +153,17 @@ class searcher {
     return false;
   }
 
-  // The clock stands still for a conversation, so all of it counts as part of one move.
+  // The clock stands still for a conversation, so all of it counts as part of one move. Until it
+  // has opened in every copy he stands still, so that those still on the move come to rest. Then
+  // he presses the button only when every copy's page is ready to turn, so that none of them falls
+  // a press behind the others and starts what follows late.
   bool talk_through(state& s) {
     for (int taps = 0; s.copies.talking(); ++taps) {
       const move before = s.last.made;
+      const bool press = !before.jump && !s.copies.waiting_to_talk() && s.copies.pages_turn();
+      const move next{0, press};
       trail_.push_back(s.last);
-      s.last = {static_cast<int>(trail_.size()) - 1, {0, !before.jump}};
+      s.last = {static_cast<int>(trail_.size()) - 1, next};
       if (taps == most_dialog_moves || !play(s, before)) return false;
     }
     return true;
@@ -278,6 +290,7 @@ class searcher {
   int frames_per_move_;
   int breadth_;
   shaking shakes_;
+  std::optional<std::chrono::steady_clock::time_point> deadline_;
   std::vector<distance_field> fields_;  // to each waypoint, then to the child
 
   int now_ = 0;  // in frames

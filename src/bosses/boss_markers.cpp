@@ -1,6 +1,6 @@
-#include "bosses/boss_boundary.h"
+#include "bosses/boss_markers.h"
 
-#include "engine/numbers.h"
+#include "frame/units.h"
 
 namespace quorbel {
 

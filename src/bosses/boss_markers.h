@@ -5,7 +5,8 @@
 
 namespace quorbel {
 
-// The ends of an arena that its boss reads, once, as it is made: unseen markers a tile square.
+// The ends of an arena, for the bosses that turn or stop short of them: markers a tile square, with
+// nothing to do. A boss reads the first of each kind once, when it is made.
 struct boss_boundary_left : object<boss_boundary_left> {
   static void describe(kind<boss_boundary_left>& k);
 };
