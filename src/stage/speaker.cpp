@@ -20,6 +20,7 @@ constexpr int crinkle_boss = 3;
 constexpr int maureen_boss = 8;
 constexpr int bouncelot_boss = 2;
 constexpr int fizzwick_boss = 4;
+constexpr int rocky_road_boss = 5;
 
 // The number of an id such as "boss12", or 0 when it has another stem.
 int number_after(std::string_view stem, std::string_view id) {
@@ -44,6 +45,7 @@ std::string_view voice_of(std::string_view id) {
   if (boss == bouncelot_boss) return "bouncelot";
   if (boss == fizzwick_boss) return "fizzwick";
   if (boss == crinkle_boss) return "crinkle";
+  if (boss == rocky_road_boss) return "rockyroad";
   if (boss >= first_deep_boss) return "boss";
   return "pibbet";
 }
