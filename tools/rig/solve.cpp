@@ -39,7 +39,7 @@ struct plan {
   int breadth = solver::search_effort{}.breadth;
 };
 std::vector<plan> persons_plans() {
-  const solver::shaking gentle{.copies = 12,
+  const solver::shaking gentle{.copies = 18,
                                .most_frames = solver::persons_timing,
                                .hazard_margin = hazard_margin,
                                .seed = 2};
