@@ -43,7 +43,7 @@ std::vector<plan> persons_plans() {
                                .most_frames = solver::persons_timing,
                                .hazard_margin = hazard_margin,
                                .seed = 2};
-  return {{.shakes = {.copies = 24,
+  return {{.shakes = {.copies = 30,
                       .most_frames = solver::persons_timing + 1,
                       .hazard_margin = hazard_margin,
                       .seed = 1}},
