@@ -30,8 +30,8 @@ constexpr auto built_before_the_flip_rule = std::to_array<std::string_view>(
 
 // These were built before every stage had a person's route, and have none yet. A stage leaves the
 // list when its route is found; none joins it. The bosses' stages are the exception: the planner's
-// shaken copies now keep to one fight and open the talk together, but none of its searches yet
-// lands every hit in every copy at once.
+// shaken copies now keep to one fight and talk together, but in the Grumblebun's clearing none yet
+// lands his last hit in every copy, and the search in Maureen's glade outlasts its time.
 constexpr auto awaiting_a_persons_route = std::to_array<std::string_view>(
     {"Level4",   "Level5",   "Level6",   "Level8",   "Level9",   "Level10",  "Level11",
      "Level12",  "Level13",  "Level14",  "Level16",  "Level17",  "Level18",  "Level19",
