@@ -33,11 +33,10 @@ constexpr auto built_before_the_flip_rule = std::to_array<std::string_view>(
 // shaken copies now keep to one fight and talk together, but in the Grumblebun's clearing none yet
 // lands his last hit in every copy, and the search in Maureen's glade outlasts its time.
 constexpr auto awaiting_a_persons_route = std::to_array<std::string_view>(
-    {"Level4",   "Level5",   "Level6",   "Level8",   "Level9",   "Level10",  "Level11",
-     "Level12",  "Level13",  "Level14",  "Level16",  "Level17",  "Level18",  "Level19",
-     "Level20",  "Level22",  "Level25",  "Level26",  "Level27",  "Level29",  "Level30",
-     "Level41",  "Level45",  "Level50",  "Level102", "Level131", "Level359", "Level360",
-     "Level361", "Level364", "Level365", "Level366"});
+    {"Level5",   "Level6",   "Level8",   "Level9",   "Level10",  "Level11",  "Level12", "Level13",
+     "Level14",  "Level16",  "Level17",  "Level18",  "Level19",  "Level20",  "Level22", "Level25",
+     "Level26",  "Level27",  "Level29",  "Level30",  "Level41",  "Level45",  "Level50", "Level102",
+     "Level131", "Level359", "Level360", "Level361", "Level364", "Level365", "Level366"});
 
 // The check's own shakes, which rig solve never sees.
 constexpr std::array<std::uint64_t, 10> check_seeds{101, 102, 103, 104, 105,
