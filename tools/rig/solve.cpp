@@ -39,11 +39,11 @@ struct plan {
   int breadth = solver::search_effort{}.breadth;
 };
 std::vector<plan> persons_plans() {
-  const solver::shaking gentle{.copies = 12,
+  const solver::shaking gentle{.copies = 18,
                                .most_frames = solver::persons_timing,
                                .hazard_margin = hazard_margin,
                                .seed = 2};
-  return {{.shakes = {.copies = 24,
+  return {{.shakes = {.copies = 30,
                       .most_frames = solver::persons_timing + 1,
                       .hazard_margin = hazard_margin,
                       .seed = 1}},

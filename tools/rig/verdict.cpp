@@ -30,18 +30,19 @@ constexpr auto built_before_the_flip_rule = std::to_array<std::string_view>(
 
 // These were built before every stage had a person's route, and have none yet. A stage leaves the
 // list when its route is found; none joins it. The bosses' stages are the exception: the planner's
-// shaken copies now keep to one fight and open the talk together, but none of its searches yet
-// lands every hit in every copy at once. In the canteen of 22 November they beat Mr Crinkle
-// together, and then lose one another between his spring, his key and the door.
-// In Lord Bouncelot's castle the search stops on the bailey's first turret, though the bailey
-// alone is passed. Under 28 November's summit the one search that reached the child lost it in ten
-// of eleven shakes, in the lane past the bowl.
+// shaken copies now keep to one fight and talk together, but in the Grumblebun's clearing none yet
+// lands his last hit in every copy, and the search in Maureen's glade outlasts its time. In the
+// canteen of 22 November they beat Mr Crinkle together, and then lose one another between his
+// spring, his key and the door. In Lord Bouncelot's castle the search stops on the bailey's first
+// turret, though the bailey alone is passed. Under 28 November's summit the one search that reached
+// the child lost it in ten of eleven shakes, in the lane past the bowl; and Sir Fizzwick's cave
+// lost nine of eleven in the gallery before the stair of lifts.
 constexpr auto awaiting_a_persons_route = std::to_array<std::string_view>(
-    {"Level4",   "Level5",   "Level6",   "Level8",   "Level9",   "Level10",  "Level11",  "Level12",
-     "Level13",  "Level14",  "Level16",  "Level17",  "Level18",  "Level19",  "Level20",  "Level22",
-     "Level24",  "Level25",  "Level26",  "Level27",  "Level29",  "Level30",  "Level41",  "Level44",
-     "Level45",  "Level50",  "Level102", "Level131", "Level158", "Level359", "Level360", "Level361",
-     "Level362", "Level364", "Level365", "Level366", "Level298", "Level326", "Level332"});
+    {"Level5",   "Level6",   "Level8",   "Level9",   "Level10",  "Level11",  "Level12",
+     "Level13",  "Level14",  "Level16",  "Level17",  "Level18",  "Level19",  "Level20",
+     "Level22",  "Level25",  "Level26",  "Level27",  "Level29",  "Level30",  "Level41",
+     "Level45",  "Level50",  "Level102", "Level131", "Level359", "Level360", "Level361",
+     "Level364", "Level365", "Level366", "Level158", "Level298", "Level326", "Level332"});
 
 // The check's own shakes, which rig solve never sees.
 constexpr std::array<std::uint64_t, 10> check_seeds{101, 102, 103, 104, 105,
