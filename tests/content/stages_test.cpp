@@ -48,6 +48,7 @@ TEST(stages, a_day_with_rules_of_its_own_holds_what_they_change) {
     std::vector<any_of> holds;
   } days[] = {
       {36, {{"cannon_right"}, {"cannon_left", "cannon_up", "cannon_down"}, {"burger_bully"}}},
+      {37, {{"cannon_right"}, {"horrid_hotdog"}, {"timer_block"}}},
       {38, {{"daikon_mask_left"}, {"daikon_mask_right"}, {"boulder_generator"}}},
       {40, {{"boulder_generator"}}},
       {49,
