@@ -5,6 +5,7 @@
 
 #include "bosses/boss2.h"
 #include "bosses/boss_button.h"
+#include "bosses/talk.h"
 #include "frame/globals.h"
 #include "frame/units.h"
 #include "hazards/cannon_ball.h"
@@ -74,14 +75,7 @@ struct hall : test_game {
     return run_until([&] { return !w.exists<boss2>() || !him().hurt; }, {}, 300);
   }
 
-  int presses_to_close() {
-    int pages = 0;
-    for (; globals(w).dialog_box_open && pages < 60; ++pages) {
-      run(300);
-      press(key::space);
-    }
-    return pages;
-  }
+  int presses_to_close() { return read_the_talk(*this); }
 };
 
 TEST(boss2, talks_once_and_on_a_retry_bounces_at_once) {

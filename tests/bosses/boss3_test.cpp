@@ -7,6 +7,7 @@
 #include "bosses/boss3.h"
 #include "bosses/boss3_crusher.h"
 #include "bosses/boss_button.h"
+#include "bosses/talk.h"
 #include "frame/globals.h"
 #include "frame/units.h"
 #include "mechanics/crates.h"
@@ -74,14 +75,7 @@ struct canteen : test_game {
   }
 };
 
-int close_talk(test_game& game) {
-  int pages = 0;
-  for (; globals(game.w).dialog_box_open && pages < 60; ++pages) {
-    game.run(300);
-    game.press(key::space);
-  }
-  return pages;
-}
+int close_talk(test_game& game) { return read_the_talk(game); }
 
 TEST(boss3, talks_once_and_after_the_heros_death_fights_at_once_in_either_mode) {
   for (const bool hard : {false, true}) {

@@ -6,6 +6,7 @@
 #include "bosses/boss5.h"
 #include "bosses/boss_button.h"
 #include "bosses/boss_spikes.h"
+#include "bosses/talk.h"
 #include "frame/globals.h"
 #include "frame/units.h"
 #include "mechanics/lock_key.h"
@@ -70,11 +71,7 @@ TEST(boss5, talks_once_and_on_a_retry_charges_at_once) {
     rocky_room room(hard, /*heard_it_all=*/false);
     room.emerge();
     EXPECT_GT(room.run_until([&] { return globals(room.w).dialog_box_open; }), 41);
-    int pages = 0;
-    for (; globals(room.w).dialog_box_open && pages < 60; ++pages) {
-      room.run(300);
-      room.press(key::space);
-    }
+    const int pages = read_the_talk(room);
     EXPECT_GE(pages, 8);
     EXPECT_GE(room.run_until([&] { return room.rocky().go; }), 0);
     EXPECT_TRUE(globals(room.w).boss_dialog_read[5]);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "bosses/boss8.h"
+#include "bosses/talk.h"
 #include "enemies/bouncing_gib.h"
 #include "frame/globals.h"
 #include "frame/units.h"
@@ -68,11 +69,7 @@ TEST(boss8, talks_once_after_his_landing_and_on_a_retry_fights_at_once) {
     maureen_room room(hard, /*heard_it_all=*/false);
     room.emerge();
     EXPECT_GT(room.run_until([&] { return globals(room.w).dialog_box_open; }), 41);
-    int pages = 0;
-    for (; globals(room.w).dialog_box_open && pages < 60; ++pages) {
-      room.run(300);
-      room.press(key::space);
-    }
+    const int pages = read_the_talk(room);
     EXPECT_GE(pages, 8);  // a long speech takes two pages
     EXPECT_GE(room.run_until([&] { return room.maureen().go; }), 0);
     EXPECT_TRUE(globals(room.w).boss_dialog_read[8]);
