@@ -78,7 +78,7 @@ struct boss12_bomb : object<boss12_bomb, hazards> {
 
 // The blast of a bomb: five tiles across, deadly while it flares, gone when its flames have.
 struct boss12_explosion : object<boss12_explosion, hazards> {
-  static constexpr double deadly_share = 0.6;  // of its flames
+  static constexpr double deadly_share = 0.5;  // of its flames
 
   static void describe(kind<boss12_explosion>& k);
 
