@@ -30,6 +30,7 @@ constexpr boss_values own_values{
         "EVER cracked!|There's a first time for everything. Usually at about half past five in "
         "the morning.|Then chocks away! ...Although, between you and me, I am still a little "
         "bit runny in the middle.",
+    .talks_to_possum = false,
 };
 
 constexpr sprite_id hovering_look = "spr_boss12"_sprite;

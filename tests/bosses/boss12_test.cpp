@@ -112,6 +112,14 @@ TEST(boss12, talks_once_and_after_the_heros_death_fights_at_once_in_either_mode)
   }
 }
 
+TEST(boss12, fights_the_possum_without_a_word) {
+  egg_timer room(false, /*heard_it_all=*/false);
+  globals(room.w).possum_mode = true;
+  EXPECT_GE(room.until_fight(), 0);
+  EXPECT_FALSE(room.yolk().dialog_complete);
+  EXPECT_FALSE(globals(room.w).dialog_box_open);
+}
+
 // He follows at a walk, never up or down, and holds still from the start of a bomb run until two
 // seconds after its drop.
 TEST(boss12, follows_the_hero_sideways_and_holds_still_through_a_bomb_run) {
