@@ -24,7 +24,7 @@ class cutscene_jungle : public object<cutscene_jungle, story_scene> {
   }
 
   instance* bring_on(world& w) override {
-    return &walk_in(w, {globals(w).screen().x - 48, 525}, 24);
+    return &walk_in(w, {globals(w).screen().x - 48, ground_walk}, 24);
   }
 
   void cue(world& w, timer_id /*timer*/) override {

@@ -29,7 +29,7 @@ class cutscene_sewer : public object<cutscene_sewer, story_scene> {
 
   // He walks on, and is never taken off: the scene ends on the daikon.
   void cue(world& w, timer_id /*timer*/) override {
-    walk_in(w, {globals(w).screen().x - 48, 525}, 34, false);
+    walk_in(w, {globals(w).screen().x - 48, ground_walk}, 34, false);
   }
 
  private:

@@ -15,7 +15,7 @@ class cutscene_temple : public object<cutscene_temple, story_scene> {
  public:
   void create(world& w) override {
     story_scene::create(w);
-    hero_ = walk_in(w, {globals(w).screen().x - 48, 525}, 0);
+    hero_ = walk_in(w, {globals(w).screen().x - 48, ground_walk}, 0);
     timers.set(walk_timer, walk_at);
   }
 

@@ -31,6 +31,9 @@ class story_scene : public object<story_scene> {
     bool removes_lead = true;
   };
 
+  // The hero's centre as he walks on the ground, whose top is at y = 544 in every scene.
+  static constexpr double ground_walk = 525;
+
   // The scene's own timers count from here.
   static constexpr timer_id first_scene_timer = 2;
 

@@ -116,7 +116,14 @@ INSTANTIATE_TEST_SUITE_P(story, every_scene,
                                          scene_case{"CutsceneSewer", "snd_bounce"},
                                          scene_case{"CutsceneTemple", "snd_big_thud"},
                                          scene_case{"CutsceneSwamp", "snd_small_soft_thud"},
-                                         scene_case{"CutsceneOffice", "snd_pibbet_voice_o_high"}));
+                                         scene_case{"CutsceneOffice", "snd_pibbet_voice_o_high"},
+                                         scene_case{"CutsceneSpace", "snd_bounce"},
+                                         scene_case{"CutsceneCastle", "snd_thud"},
+                                         scene_case{"CutsceneSea", "snd_bounce"},
+                                         scene_case{"CutscenePort", "snd_bounce"},
+                                         scene_case{"CutsceneForest", "snd_bounce"},
+                                         scene_case{"CutsceneSnow", "snd_boss_hurt"},
+                                         scene_case{"CutsceneCave", "snd_bounce"}));
 
 TEST(jungle, the_bus_drives_through_full_and_honks_once_past_the_middle) {
   test_game game;
@@ -175,6 +182,75 @@ TEST(pibbet3_intro, a_child_left_behind_forgets_the_bus_and_hops_off) {
   const double from = straggler.x;
   game.run(60);
   EXPECT_GT(straggler.x, from + 60);
+}
+
+TEST(temple, the_children_come_back_possum_first_and_the_boulder_ends_it) {
+  test_game game;
+  game.w.enter_room("CutsceneTemple");
+  game.run_until([&] { return game.the<cutscene_pibbet>().hspeed < 0; });
+  EXPECT_EQ(game.the<cutscene_pibbet>().sprite, "spr_pibbet_walk_left"_sprite);
+  game.run_until([&] {
+    for (const cutscene_baby& child : game.w.all<cutscene_baby>()) {
+      if (child.go_left) return true;
+    }
+    return false;
+  });
+  int returned = 0;
+  for (const cutscene_baby& child : game.w.all<cutscene_baby>()) {
+    if (child.go_left) {
+      ++returned;
+      EXPECT_EQ(child.colour, 6);
+    }
+  }
+  EXPECT_EQ(returned, 1);
+  EXPECT_GT(frames_to_landing(game), 0);
+  EXPECT_TRUE(game.heard("snd_big_thud"_sound));
+}
+
+TEST(temple, holding_up_starts_it_again) {
+  test_game game;
+  game.w.enter_room("CutsceneTemple");
+  game.run(100);
+  game.run(2, {key::up});
+  EXPECT_EQ(game.count("cutscene_baby"), 0);
+}
+
+TEST(swamp, the_gate_drops_behind_the_possum_and_the_father_backs_away) {
+  test_game game;
+  game.w.enter_room("CutsceneSwamp");
+  const double gate_up = game.the("cutscene_door").y;
+  game.run_until([&] { return game.heard("snd_small_soft_thud"_sound); });
+  EXPECT_EQ(game.the("cutscene_door").y, gate_up + 128);
+  for (const cutscene_baby& child : game.w.all<cutscene_baby>()) {
+    EXPECT_GT(child.x, game.the("cutscene_door").x);
+  }
+
+  game.run_until([&] { return game.the<cutscene_pibbet>().hspeed == 0; });
+  EXPECT_NEAR(game.the<cutscene_pibbet>().x, game.w.room().width / 2.0, units(24) + 1);
+  EXPECT_GT(frames_to_landing(game), 108);
+}
+
+TEST(snow, the_first_child_frightens_the_fries_and_sends_it_spinning) {
+  test_game game;
+  game.w.enter_room("CutsceneSnow");
+  EXPECT_GE(game.count("snow_flake"), 24);
+  game.run_until([&] { return game.count("exclamation") == 1; });
+  EXPECT_TRUE(game.heard("snd_boss_voice_e_high"_sound));
+  game.run_until([&] { return game.the("cutscene_fries").hspeed > 0; });
+  EXPECT_EQ(game.the("cutscene_fries").sprite, "spr_fries_cutscene_right"_sprite);
+  EXPECT_EQ(game.count("exclamation"), 0);
+  game.run_until([&] { return game.count("cutscene_fries_spin") == 1; });
+  EXPECT_EQ(game.count("cutscene_fries"), 0);
+}
+
+TEST(space, every_possum_wears_a_helmet_and_they_all_do_in_possum_mode) {
+  for (const bool possums : {false, true}) {
+    test_game game;
+    globals(game.w).possum_mode = possums;
+    game.w.enter_room("CutsceneSpace");
+    game.run(250);
+    EXPECT_EQ(game.count("possum_helmet"), possums ? 11 : 1);
+  }
 }
 
 }  // namespace
