@@ -48,6 +48,7 @@ class story_scene : public object<story_scene> {
   // Every frame, after the test of the lead.
   virtual void direct(world& /*w*/) {}
 
+  // When one of the scene's own timers runs out.
   virtual void cue(world& /*w*/, timer_id /*timer*/) {}
 
   // The child just sent in.
