@@ -122,7 +122,18 @@ void bus::set_engine_loudness(world& w) const {
   w.audio.set_gain("snd_bus_drive"_sound, std::max(0.0, 100 - engine_fade * off_centre) / 100);
 }
 
+void bus_crashed::describe(kind<bus_crashed>& k) { k.sprite("spr_bus_crashed"_sprite); }
+
+void bus_crashed::create(world& /*w*/) { timers.set(smoke_timer, first_smoke); }
+
+void bus_crashed::on_timer(world& w, timer_id /*timer*/) {
+  const point vent{x + w.whimsy.between(256, 296), y + 44};
+  send_puff(w, vent, {0, -64}, {.sprite = "spr_puff_smoke2"_sprite, .depth = depth + 1});
+  timers.set(smoke_timer, smoke_period);
+}
+
 QUORBEL_OBJECT(bus_passenger);
 QUORBEL_OBJECT(bus);
+QUORBEL_OBJECT(bus_crashed);
 
 }  // namespace quorbel

@@ -35,4 +35,16 @@ class bus : public object<bus, boardable> {
   bool speed_up_ = false;
 };
 
+// A bus that has come to grief, smoking from under its bonnet. Place it where it lies.
+struct bus_crashed : object<bus_crashed> {
+  static void describe(kind<bus_crashed>& k);
+
+  void create(world& w) override;
+  void on_timer(world& w, timer_id timer) override;
+
+  enum : timer_id { smoke_timer };
+  static constexpr int first_smoke = 18;
+  static constexpr int smoke_period = 6;
+};
+
 }  // namespace quorbel
