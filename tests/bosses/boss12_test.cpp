@@ -9,10 +9,12 @@
 #include "bosses/boss12.h"
 #include "bosses/boss12_arena.h"
 #include "bosses/talk.h"
+#include "engine/catalogue.h"
 #include "frame/accounts.h"
 #include "frame/globals.h"
 #include "frame/units.h"
 #include "mechanics/lock_key.h"
+#include "platform/scripted/input_script.h"
 #include "stage/hero_body.h"
 #include "support/sketch.h"
 #include "support/test_game.h"
@@ -291,6 +293,28 @@ TEST(boss12, its_remains_report_the_console_achievements) {
   room.emerge();
   room.w.create<boss12_dead>({400, 1240}, 300);
   EXPECT_THAT(room.devices.playstation()->calls, ElementsAre("trophy 0 5"));
+}
+
+// His day's own stage, played by its person's keys: the egg is beaten and the child reached in
+// either mode, since he and his arena are the same in both.
+TEST(boss12, hourglass_falls_is_won_by_a_persons_keys_in_either_mode) {
+  const input_script route =
+      read_input_script(persons_route_path(test_rooms()->plan("Level296")->file));
+  for (const bool hard : {false, true}) {
+    SCOPED_TRACE(hard);
+    test_game game;
+    globals(game.w).hard_mode = hard;
+    game.w.enter_room("Level296");
+    ASSERT_TRUE(game.w.exists<boss12>());
+    int frames = 0;
+    for (input_playback playback(route); !playback.finished(); ++frames) {
+      game.run(1, playback.next());
+    }
+    EXPECT_GT(frames, 3000);
+    EXPECT_FALSE(game.w.exists<boss12>());
+    EXPECT_FALSE(game.w.exists<lock_key>());
+    EXPECT_TRUE(globals(game.w).stage_clear);
+  }
 }
 
 }  // namespace
