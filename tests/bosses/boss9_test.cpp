@@ -26,7 +26,6 @@ namespace {
 struct idol_room : test_game {
   static constexpr double floor_y = 27 * 32;
   static constexpr double left_turn = 12 * 32;
-  static constexpr double right_turn = 23 * 32;
   static constexpr double drain_x = 29 * 32;
 
   explicit idol_room(bool hard = false, bool heard_it_all = true) {
@@ -351,6 +350,111 @@ TEST(boss9, talks_twelve_speeches_and_fights_at_once_on_a_retry_or_with_the_poss
   possum.emerge();
   EXPECT_GE(possum.run_until([&] { return possum.idol().go; }, {}, 80), 0);
   EXPECT_FALSE(globals(possum.w).dialog_box_open);
+}
+
+}  // namespace
+}  // namespace quorbel
+
+namespace quorbel {
+namespace {
+
+// His feast hall at the foot of 30 April's temple, played by keys alone: the hero drops down the
+// shaft into the gallery behind the parapet, stands on the button on its floor and then on the one
+// on its ledge until the idol is rubble, hops the parapet and fetches the key from the drain at the
+// far end of the hall, and comes back through the door to the child. A retry after a death skips
+// the talk.
+struct idol_hall : test_game {
+  static constexpr double shaft_x = 79 * 32 + 16;
+  static constexpr double landing_y = 27 * 32;
+  static constexpr double first_button = 78 * 32;
+  static constexpr double below_ledge = 79 * 32;
+  static constexpr double before_parapet = 73 * 32;
+
+  explicit idol_hall(bool hard) {
+    globals(w).hard_mode = hard;
+    w.enter_room("Level120");
+    emerge();
+  }
+
+  hero_body& hero() { return the<hero_body>(); }
+
+  void come_down() {
+    hero().place({shaft_x, landing_y - 160});
+    hero().halt();
+    run_until([&] { return hero().on_ground; }, {}, 120);
+  }
+
+  void walk_to(double middle) {
+    const key way = hero().centre().x > middle ? key::left : key::right;
+    run_until([&] { return std::abs(hero().centre().x - middle) < 6; }, {way}, 400);
+    run_until([&] { return hero().on_ground; }, {}, 60);
+    run(2);
+  }
+
+  // A double jump: over the low wall between the gallery and the hall, or up onto the ledge.
+  void double_jump(key way) {
+    run(10, {way, key::space});
+    run(2, {way});
+    run(12, {way, key::space});
+    run_until([&] { return hero().on_ground; }, {way}, 90);
+  }
+
+  // From button to button until he is rubble, or has as much health left as that. Gives the rounds
+  // that it took, or -1.
+  int fight(int down_to = 0) {
+    for (int round = 0; round < 60; ++round) {
+      if (!w.exists<boss9>() || the<boss9>().boss_health <= down_to) return round;
+      if (hero().dead) return -1;
+      if (round % 2 == 0) {
+        walk_to(first_button);
+      } else {
+        walk_to(below_ledge);
+        double_jump(key::right);
+      }
+      run(40);
+    }
+    return -1;
+  }
+};
+
+TEST(boss9, is_beaten_in_his_hall_by_keys_in_either_mode_and_a_retry_skips_his_talk) {
+  for (const bool hard : {false, true}) {
+    SCOPED_TRACE(hard);
+    idol_hall hall(hard);
+    hall.come_down();
+    ASSERT_GE(hall.run_until([&] { return globals(hall.w).dialog_box_open; }, {}, 120), 0);
+    EXPECT_GE(read_the_talk(hall), 12);
+    boss9& him = hall.the<boss9>();
+    ASSERT_GE(hall.run_until([&] { return him.go; }, {}, 60), 0);
+    ASSERT_GE(hall.fight(him.boss_health - 1), 0);
+
+    hall.hero().kill_hero(hall.w);
+    const int full = hard ? 6 : 4;
+    ASSERT_GE(hall.run_until(
+                  [&] {
+                    const boss9* again = hall.w.first<boss9>();
+                    return again != nullptr && again->boss_health == full;
+                  },
+                  {}, 600),
+              0);
+    hall.emerge();
+    hall.come_down();
+    EXPECT_GE(hall.run_until([&] { return hall.the<boss9>().go; }, {}, 120), 0);
+    EXPECT_FALSE(globals(hall.w).dialog_box_open);
+    EXPECT_GT(hall.fight(), 0);
+    ASSERT_FALSE(hall.w.exists<boss9>());
+    ASSERT_GE(hall.run_until([&] { return hall.w.exists<lock_key>(); }, {}, 600), 0);
+    const double key_middle = hall.the<lock_key>().centre().x;
+    hall.walk_to(idol_hall::first_button);
+    hall.double_jump(key::left);
+    hall.walk_to(key_middle);
+    EXPECT_GE(hall.run_until([&] { return !hall.w.exists<lock_key>(); }, {}, 60), 0);
+    hall.walk_to(idol_hall::before_parapet);
+    hall.double_jump(key::right);
+    EXPECT_GE(hall.run_until([&] { return globals(hall.w).stage_clear; }, {key::right}, 900), 0);
+    EXPECT_TRUE(globals(hall.w).stage_clear);
+    EXPECT_FALSE(hall.hero().dead);
+  }
 }
 
 }  // namespace
