@@ -37,8 +37,8 @@ constexpr auto built_before_the_flip_rule = std::to_array<std::string_view>(
 // turret, though the bailey alone is passed. Under 28 November's summit the one search that reached
 // the child lost it in ten of eleven shakes, in the lane past the bowl; and Sir Fizzwick's cave
 // lost nine of eleven in the gallery before the stair of lifts. In Gobblestone's feast hall of 30
-// April the one search, cut short at 14 minutes, kept its route in eight of eleven shakes; the
-// first of the others died in the hall that he hops about, on the way to his key.
+// April searches cut short at 14 and at 19 minutes found the same route, which eight of eleven
+// shakes keep; the first of the others dies in the hall that he hops about, on the way to his key.
 constexpr auto awaiting_a_persons_route = std::to_array<std::string_view>(
     {"Level5",   "Level6",   "Level8",   "Level9",   "Level10",  "Level11",  "Level12",
      "Level13",  "Level14",  "Level16",  "Level17",  "Level18",  "Level19",  "Level20",
