@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+
 #include "bosses/boss6.h"
 #include "bosses/boss6_crane.h"
 #include "bosses/boss_button.h"
@@ -266,6 +269,50 @@ TEST(boss6, goes_down_in_three_barrels_or_five_and_bursts_into_pieces_and_the_ke
     room.run(400);
     EXPECT_EQ(room.count("boss6_gibs"), 0);
   }
+}
+
+// The dry dock of 6 July in hard mode, played by its own buttons: the hero waits on the gantry and
+// steps onto the next button whenever the crane is over Frank as he stands. Five barrels beat him,
+// and his key opens the lighthouse door.
+TEST(boss6, in_his_own_dock_in_hard_mode_the_buttons_beat_him_in_five_and_his_key_opens_the_door) {
+  test_game game;
+  globals(game.w).hard_mode = true;
+  globals(game.w).boss_dialog_read[6] = true;
+  game.w.enter_room("Level187");
+  game.emerge();
+  auto& hero = game.the<hero_body>();
+  hero.place({63 * 32, 24 * 32});
+  hero.halt();
+  ASSERT_GE(game.run_until([&] { return game.the<boss6>().go; }, {}, 200), 0);
+
+  const std::array<point, 2> buttons{point{67 * 32, 16 * 32}, point{89 * 32, 16 * 32}};
+  int presses = 0;
+  int hits = 0;
+  for (int tries = 0; tries < 12 && game.w.exists<boss6>(); ++tries) {
+    boss6& frank = game.the<boss6>();
+    boss6_crane& crane = game.the<boss6_crane>();
+    const int over = game.run_until(
+        [&] {
+          const double apart = crane.x + crane.width() / 2 - (frank.x + frank.width() / 2);
+          return game.w.get(crane.barrel) != nullptr && !crane.stopped && frank.on_ground &&
+                 !frank.go_left && !frank.go_right && !frank.hurt && std::abs(apart) < 24;
+        },
+        {}, 1500);
+    ASSERT_GE(over, 0) << "the crane never came over him";
+    const int health = frank.boss_health;
+    hero.place(buttons[presses++ % 2]);
+    hero.halt();
+    game.run_until([&] { return !game.w.exists<boss6>() || frank.boss_health < health; }, {}, 40);
+    if (!game.w.exists<boss6>() || frank.boss_health < health) ++hits;
+  }
+  EXPECT_EQ(hits, 5);
+  EXPECT_FALSE(game.w.exists<boss6>());
+  ASSERT_GE(game.run_until([&] { return game.w.count<lock_key>() == 1; }, {}, 90), 0);
+  const lock_key& key = *game.w.first<lock_key>();
+  EXPECT_EQ(game.count("locked_block"), 2);
+  hero.place({key.x + 16, key.y});
+  hero.halt();
+  EXPECT_GE(game.run_until([&] { return game.count("locked_block") == 0; }, {}, 120), 0);
 }
 
 }  // namespace
