@@ -36,9 +36,9 @@ constexpr auto built_before_the_flip_rule = std::to_array<std::string_view>(
 // spring, his key and the door. In Lord Bouncelot's castle the search stops on the bailey's first
 // turret, though the bailey alone is passed. Under 28 November's summit the one search that reached
 // the child lost it in ten of eleven shakes, in the lane past the bowl; and Sir Fizzwick's cave
-// lost nine of eleven in the gallery before the stair of lifts. In 6 July's dry dock the best of
-// three nine-minute searches beat Forklift Frank, but ten of its eleven shakes ran out at the
-// lighthouse door.
+// lost nine of eleven in the gallery before the stair of lifts. In 6 July's dry dock every search
+// beat Forklift Frank, but the best still lost six of its eleven shakes; the first losses came in
+// the harbour under the ferry shed, in the dock and short of the lighthouse door.
 constexpr auto awaiting_a_persons_route = std::to_array<std::string_view>(
     {"Level5",   "Level6",   "Level8",   "Level9",   "Level10",  "Level11",  "Level12",
      "Level13",  "Level14",  "Level16",  "Level17",  "Level18",  "Level19",  "Level20",
