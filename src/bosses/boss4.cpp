@@ -79,7 +79,7 @@ void boss4::on_timer(world& w, timer_id timer) {
     case about_timer:
       if (hurt) break;  // a hurt hop is straight
       sprite = bounce_look();
-      if (go) hspeed = toward(face_left, walk_speed);
+      hspeed = toward(face_left, walk_speed);
       break;
     case shatter_timer: shatter(w); break;
     default: boss::on_timer(w, timer);
@@ -96,8 +96,10 @@ void boss4::step(world& w) {
     } else if (vspeed >= 0 && !on_ground) {
       land(w);
     }
-    keep_within_bounds();
   }
+  // A look round sets him sliding along his floor before his fight too, so his bounds hold him
+  // from the first.
+  if ((go || hspeed != 0) && !dead) keep_within_bounds();
   if (go && !on_ground && !dead_on_ground) {
     vspeed = std::min(vspeed + acceleration(2), fall_cap);
   }
@@ -146,8 +148,8 @@ void boss4::hop() {
   hspeed = toward(face_left, walk_speed);
 }
 
-// The hero has got round behind him: he stops where he is and faces him. Before his fight he only
-// turns: he does not hop yet, and has no business sliding along his floor.
+// The hero has got round behind him: he stops where he is and faces him, and then drifts toward him
+// at his walk speed, along his floor if his fight has not begun.
 void boss4::look_round(world& w) {
   const hero_body* him = hero(w);
   if (hurt || him == nullptr) return;

@@ -22,6 +22,8 @@ constexpr int bouncelot_boss = 2;
 constexpr int fizzwick_boss = 4;
 constexpr int rocky_road_boss = 5;
 constexpr int frank_boss = 6;
+constexpr int squeezer_boss = 7;
+constexpr int yolk_boss = 12;
 
 // The number of an id such as "boss12", or 0 when it has another stem.
 int number_after(std::string_view stem, std::string_view id) {
@@ -48,6 +50,8 @@ std::string_view voice_of(std::string_view id) {
   if (boss == crinkle_boss) return "crinkle";
   if (boss == rocky_road_boss) return "rockyroad";
   if (boss == frank_boss) return "frank";
+  if (boss == squeezer_boss) return "foreman";
+  if (boss == yolk_boss) return "yolk";
   if (boss >= first_deep_boss) return "boss";
   return "pibbet";
 }

@@ -303,3 +303,117 @@ TEST(boss2_dead, throws_the_hero_from_its_middle_and_stops_him_at_its_side) {
 
 }  // namespace
 }  // namespace quorbel
+
+namespace quorbel {
+namespace {
+
+// 7 June's great hall, played by keys alone: the hero talks to Lord Bouncelot from a ledge of the
+// keep's left tower, climbs onto the gallery over the hall, and runs from the gallery's left button
+// to its right one and back until the cannons have beaten him. Then he drops to the hall floor,
+// takes the key and goes through the gate to the child. A retry after a death skips the talk.
+struct bouncelot_hall : test_game {
+  static constexpr point tower_ledge{1951, 589};
+  static constexpr double left_button = 66 * 32 + 16;
+  static constexpr double right_button = 86 * 32 + 16;
+  static constexpr double gallery_top = 11 * 32;
+
+  explicit bouncelot_hall(bool hard) {
+    globals(w).hard_mode = hard;
+    w.enter_room("Level158");
+    emerge();
+  }
+
+  hero_body& hero() { return the<hero_body>(); }
+
+  void onto_ledge() {
+    hero().place(tower_ledge);
+    hero().halt();
+    run_until([&] { return hero().on_ground; }, {}, 120);
+  }
+
+  // A hop first, off the ledge that would carry him back.
+  void onto_gallery() {
+    run(3, {key::space});
+    hero().place({left_button + 64, gallery_top - 40});
+    hero().halt();
+    run_until([&] { return hero().on_ground; }, {}, 120);
+  }
+
+  void walk_to(double middle) {
+    const key way = hero().centre().x > middle ? key::left : key::right;
+    run_until([&] { return std::abs(hero().centre().x - middle) < 6; }, {way}, 400);
+    run(2);
+  }
+
+  // From button to button until he is gone, or has as much health left as that. Gives the rounds
+  // that it took, or -1.
+  int fight(int down_to = 0) {
+    for (int round = 0; round < 60; ++round) {
+      if (!w.exists<boss2>() || the<boss2>().boss_health <= down_to) return round;
+      if (hero().dead) return -1;
+      walk_to(round % 2 == 0 ? left_button : right_button);
+      run(40);
+    }
+    return -1;
+  }
+};
+
+TEST(boss2, is_beaten_in_his_hall_by_keys_in_either_mode_and_a_retry_skips_his_talk) {
+  for (const bool hard : {false, true}) {
+    SCOPED_TRACE(hard);
+    bouncelot_hall hall(hard);
+    hall.onto_ledge();
+    ASSERT_GE(hall.run_until([&] { return globals(hall.w).dialog_box_open; }, {}, 200), 0);
+    read_the_talk(hall);
+    boss2& him = hall.the<boss2>();
+    ASSERT_GE(hall.run_until([&] { return him.go; }, {}, 60), 0);
+    hall.onto_gallery();
+    ASSERT_GE(hall.fight(him.boss_health - 1), 0);
+
+    hall.hero().kill_hero(hall.w);
+    const int full = 4;  // hard mode makes him quicker, not tougher
+    ASSERT_GE(hall.run_until(
+                  [&] {
+                    const boss2* again = hall.w.first<boss2>();
+                    return again != nullptr && again->boss_health == full && !again->go;
+                  },
+                  {}, 600),
+              0);
+    hall.emerge();
+    hall.onto_ledge();
+    EXPECT_GE(hall.run_until([&] { return hall.the<boss2>().go; }, {}, 200), 0);
+    EXPECT_FALSE(globals(hall.w).dialog_box_open);
+    hall.onto_gallery();
+    EXPECT_GT(hall.fight(), 0);
+    ASSERT_GE(hall.run_until([&] { return !hall.w.exists<boss2>(); }, {}, 600), 0);
+    hall.run(90);
+    ASSERT_EQ(hall.count("lock_key"), 1);
+    const double key_x = hall.the("lock_key").x;
+
+    // Off the gallery's right end, back to the key, and on to the child.
+    hall.walk_to(92 * 32);
+    hall.run_until([&] { return hall.hero().on_ground && hall.hero().centre().y > 600; },
+                   {key::right}, 120);
+    // Onto his remains, which throw him up to the key.
+    hall.walk_to(key_x + 96);
+    hall.run(8, {key::left, key::space});
+    for (int frame = 0; frame < 150 && hall.count("lock_key") == 1; ++frame) {
+      const double off = hall.hero().centre().x - (key_x + 16);
+      if (std::abs(off) < 4) {
+        hall.run(1);
+      } else {
+        hall.run(1, {off > 0 ? key::left : key::right});
+      }
+    }
+    EXPECT_EQ(hall.count("lock_key"), 0);
+    for (int hop = 0; hop < 40 && !globals(hall.w).stage_clear; ++hop) {
+      hall.run(20, {key::right, key::space});
+      hall.run(10, {key::right});
+    }
+    EXPECT_TRUE(globals(hall.w).stage_clear);
+    EXPECT_FALSE(hall.hero().dead);
+  }
+}
+
+}  // namespace
+}  // namespace quorbel

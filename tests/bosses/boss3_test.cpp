@@ -193,3 +193,111 @@ TEST(boss3, stands_untouched_by_a_press_before_his_fight) {
 
 }  // namespace
 }  // namespace quorbel
+
+namespace quorbel {
+namespace {
+
+// 22 November's canteen, played by keys alone: the hero hears Mr Crinkle out from the step beside
+// the buttons, and steps onto whichever button is up as the Head of Fries walks in under the press,
+// until his carton bursts, and its spring throws him up through the key. A retry after a death
+// skips the talk.
+struct canteen_floor : test_game {
+  static constexpr double between_buttons = 26 * 32 + 9;
+  static constexpr double step_top = 30 * 32;
+
+  explicit canteen_floor(bool hard) {
+    globals(w).hard_mode = hard;
+    w.enter_room("Level326");
+    emerge();
+  }
+
+  hero_body& hero() { return the<hero_body>(); }
+  boss3_crusher& press_() { return the<boss3_crusher>(); }
+
+  void onto_step() {
+    hero().place({between_buttons, step_top - 30});
+    hero().halt();
+    run_until([&] { return hero().on_ground; }, {}, 120);
+  }
+
+  void walk_to(double middle) {
+    const key way = hero().centre().x > middle ? key::left : key::right;
+    run_until([&] { return std::abs(hero().centre().x - middle) < 4; }, {way}, 200);
+    run(2);
+  }
+
+  // Waits for him to walk in under the press, then steps onto the button that is up and back.
+  // Gives the presses that it took until he has as much health left as that, or -1.
+  int fight(int down_to = 0) {
+    // Looked up afresh each time: he is removed as soon as his carton has burst.
+    const auto gone_or = [&](auto test) {
+      const boss3* him = w.first<boss3>();
+      return him == nullptr || test(*him);
+    };
+    for (int press = 0; press < 40; ++press) {
+      if (gone_or([&](const boss3& him) { return him.boss_health <= down_to; })) return press;
+      if (hero().dead) return -1;
+      run_until(
+          [&] { return gone_or([&](const boss3& him) { return !press_().go && !him.hurt; }); }, {},
+          400);
+      const double under = press_().x + 48;
+      run_until(
+          [&] {
+            return gone_or([&](const boss3& him) {
+              const double middle = him.x + him.width() / 2;
+              return him.face_left ? middle > under && middle < under + 40
+                                   : middle < under && middle > under - 40;
+            });
+          },
+          {}, 600);
+      boss_button* up = nullptr;
+      for (boss_button& each : w.all<boss_button>()) {
+        if (!each.hide) up = &each;
+      }
+      if (up == nullptr) continue;  // the last press came down on him while we waited
+      walk_to(up->x + 32);
+      run(30);
+      walk_to(between_buttons);
+      run_until([&] { return gone_or([](const boss3& him) { return !him.hurt; }); }, {}, 200);
+    }
+    return -1;
+  }
+};
+
+TEST(boss3, is_beaten_in_his_canteen_by_keys_in_either_mode_and_a_retry_skips_his_talk) {
+  for (const bool hard : {false, true}) {
+    SCOPED_TRACE(hard);
+    canteen_floor canteen(hard);
+    canteen.onto_step();
+    ASSERT_GE(canteen.run_until([&] { return globals(canteen.w).dialog_box_open; }, {}, 300), 0);
+    read_the_talk(canteen);
+    boss3& him = canteen.the<boss3>();
+    ASSERT_GE(canteen.run_until([&] { return him.go; }, {}, 60), 0);
+    ASSERT_GE(canteen.fight(him.boss_health - 1), 0);
+
+    canteen.hero().kill_hero(canteen.w);
+    const int full = hard ? 6 : 5;
+    ASSERT_GE(canteen.run_until(
+                  [&] {
+                    const boss3* again = canteen.w.first<boss3>();
+                    return again != nullptr && again->boss_health == full && !again->go;
+                  },
+                  {}, 600),
+              0);
+    canteen.emerge();
+    canteen.onto_step();
+    EXPECT_GE(canteen.run_until([&] { return canteen.the<boss3>().go; }, {}, 300), 0);
+    EXPECT_FALSE(globals(canteen.w).dialog_box_open);
+    EXPECT_GT(canteen.fight(), 0);
+    ASSERT_GE(canteen.run_until([&] { return !canteen.w.exists<boss3>(); }, {}, 300), 0);
+    ASSERT_GE(canteen.run_until([&] { return canteen.w.exists<lock_key>(); }, {}, 120), 0);
+
+    // Onto the spring, which throws him up through the key.
+    canteen.walk_to(canteen.the("spring").x + 16);
+    EXPECT_GE(canteen.run_until([&] { return !canteen.w.exists<lock_key>(); }, {}, 120), 0);
+    EXPECT_FALSE(canteen.hero().dead);
+  }
+}
+
+}  // namespace
+}  // namespace quorbel

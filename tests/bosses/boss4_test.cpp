@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -125,21 +126,30 @@ TEST(boss4, turns_back_at_the_ends_of_his_arena) {
 }
 
 // Every 108 frames from his making, fight or no fight, he turns to a hero more than 64 pixels
-// behind him. Before his fight he turns where he stands; in it, he hops on the other way.
-TEST(boss4, turns_toward_a_hero_behind_him_and_only_in_his_fight_goes_that_way) {
+// behind him and goes that way. Before his fight he slides along his floor, and his markers turn
+// him back there too, or a look round would send him out of his arena.
+TEST(boss4, turns_toward_a_hero_behind_him_and_goes_that_way_between_his_markers) {
   fizzwick_room room(false, /*heard_it_all=*/false);
   room.emerge();
   boss4& him = room.fizzwick();
-  const double x = him.x;
   room.the<hero_body>().x = fizzwick_room::right_line + 40;  // beyond the right marker
   EXPECT_GT(room.run_until([&] { return !him.face_left; }, {}, 108), 0);
   EXPECT_EQ(him.sprite, "spr_boss4_turn"_sprite);
+  EXPECT_EQ(him.hspeed, 0);
   room.run(7);
   EXPECT_EQ(him.sprite, "spr_boss4_right_bounce"_sprite);
-  EXPECT_EQ(him.hspeed, 0);
-  room.run(400);
+  EXPECT_GT(him.hspeed, 0);
+  double rightmost = 0;
+  bool turned_back = false;
+  for (int frame = 0; frame < 600; ++frame) {
+    room.run(1);
+    rightmost = std::max(rightmost, double(him.bounds().right));
+    turned_back = turned_back || him.hspeed < 0;
+  }
   EXPECT_FALSE(him.go);
-  EXPECT_EQ(him.x, x);
+  EXPECT_EQ(him.y, him.starting_y);
+  EXPECT_TRUE(turned_back);
+  EXPECT_LE(rightmost, fizzwick_room::right_line + him.walk_speed * 6);  // the turn takes 5 frames
 
   fizzwick_room fight;
   fight.until_fight();
