@@ -10,4 +10,11 @@ QUORBEL_OBJECT(boss_boundary_left);
 void boss_boundary_right::describe(kind<boss_boundary_right>& k) { k.area(tile_size, tile_size); }
 QUORBEL_OBJECT(boss_boundary_right);
 
+arena_span arena_between_markers(const world& w, double breadth) {
+  const auto* left = w.first<boss_boundary_left>();
+  const auto* right = w.first<boss_boundary_right>();
+  return {.left = (left != nullptr ? left->x : 0) + tile_size,
+          .right = (right != nullptr ? right->x : w.room().width) - breadth};
+}
+
 }  // namespace quorbel

@@ -15,4 +15,13 @@ struct boss_boundary_right : object<boss_boundary_right> {
   static void describe(kind<boss_boundary_right>& k);
 };
 
+// Where the left edge of something `breadth` wide may go between the first markers: from the left
+// one's right edge to the right one's left edge less its breadth. Without markers, the room's
+// sides serve. Read it once the room has started, so that markers placed after the reader count.
+struct arena_span {
+  double left = 0;
+  double right = 0;
+};
+arena_span arena_between_markers(const world& w, double breadth);
+
 }  // namespace quorbel

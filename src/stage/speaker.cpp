@@ -21,6 +21,7 @@ constexpr int maureen_boss = 8;
 constexpr int bouncelot_boss = 2;
 constexpr int fizzwick_boss = 4;
 constexpr int rocky_road_boss = 5;
+constexpr int frank_boss = 6;
 constexpr int squeezer_boss = 7;
 constexpr int yolk_boss = 12;
 constexpr int gobblestone_boss = 9;
@@ -49,6 +50,7 @@ std::string_view voice_of(std::string_view id) {
   if (boss == fizzwick_boss) return "fizzwick";
   if (boss == crinkle_boss) return "crinkle";
   if (boss == rocky_road_boss) return "rockyroad";
+  if (boss == frank_boss) return "frank";
   if (boss == squeezer_boss) return "foreman";
   if (boss == yolk_boss) return "yolk";
   if (boss == gobblestone_boss) return "gobblestone";
