@@ -229,6 +229,10 @@ void opibbet::place_at_start(world& w) {
     }
   }
   current_node = w.first_at<overworld_nodes>(position());
+  // Opened plainly on the way in from the room before, he walks on to the first level.
+  if (const auto* node = w.get(current_node); node != nullptr && !node->level_node) {
+    at_start_pos = true;
+  }
 }
 
 void opibbet::on_timer(world& w, timer_id timer) {
@@ -405,7 +409,7 @@ void opibbet::arrive(world& w) {
     if (std::exchange(at_start_pos, false)) return walk_to_next_node(w);
     return leave_by_edge(w, going::previous_room);
   }
-  if (right_edge || node->first) return;  // waits for can_enter
+  if (right_edge || node->first) return;  // until can_enter
   if (moving_forward) walk_to_next_node(w);
   if (moving_backward) walk_to_previous_node(w);
 }

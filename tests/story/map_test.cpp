@@ -174,6 +174,25 @@ TEST(walker, starts_on_the_level_last_played_and_shows_its_badges) {
   EXPECT_EQ(game.the<star_badge>().xpos, off_screen) << "level 1 has no star to win";
 }
 
+TEST(walker, walks_off_the_edge_into_the_next_room_and_back) {
+  map_game game;
+  game.g().highest_level = 20;
+  game.g().last_stage_played = 10;
+  game.open();
+  game.settle();
+  EXPECT_EQ(game.walker().level_number, 10);
+  game.run(1, {key::right});
+  EXPECT_GT(game.run_until([&] { return game.w.room().name == "MapBeach"; }, {}, 200), 0);
+  game.settle();
+  EXPECT_EQ(game.walker().level_number, 11) << "he walks in to the first level by himself";
+
+  game.run(1, {key::left});
+  EXPECT_GT(game.run_until([&] { return game.w.room().name == "MapForest"; }, {}, 200), 0);
+  game.settle();
+  EXPECT_EQ(game.walker().level_number, 10) << "back from the right edge to the last level";
+  EXPECT_FALSE(game.g().map_enter_right);
+}
+
 TEST(walker, a_stage_from_the_map_on_another_day_leaves_the_streak_alone) {
   screen_game game;  // 1 January
   game.g().streak = 4;
