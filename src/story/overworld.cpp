@@ -197,7 +197,8 @@ void overworld::create(world& w) {
             : point{g.screen_width - (star_left_of_count + text_width(font, stars_string)) +
                         star_half,
                     star_middle_y};
-  star_icon = w.create<star_count_star>(star_at, depth,
+  star_offset = star_at;
+  star_icon = w.create<star_count_star>(g.screen().corner() + star_at, depth,
                                         [](star_count_star& star) { star.count_shown = false; });
 
   if (g.map_enter_right) g.camerax = w.room().width - g.screen_width;
@@ -293,9 +294,8 @@ void overworld::end_step(world& w) {
         rule.from_bottom != 0 ? g.cameray + height - rule.from_bottom : rule.follow_y * g.cameray;
     put_layer(w, rule.layer, {rule.follow_x * g.camerax + rule.shift_x - drift, top});
   }
-  if (g.mobile) {
-    if (auto* icon = w.get(star_icon)) icon->place(phone_star_at);
-  }
+  // It stays by the count however the map's camera moves.
+  if (auto* icon = w.get(star_icon)) icon->place(g.screen().corner() + star_offset);
 }
 
 void overworld::draw_step(world& w) {

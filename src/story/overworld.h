@@ -44,6 +44,7 @@ struct overworld : object<overworld> {
   int clouds_pos = 0;
   int clouds_pacer = 0;
   handle<star_count_star> star_icon;
+  point star_offset;  // from the view's corner
   handle<sea_light_fade> fade_actor;
 };
 

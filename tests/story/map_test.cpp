@@ -4,6 +4,8 @@
 #include "screens/run_result.h"
 #include "screens/screen_game.h"
 #include "stage/transitions.h"
+#include "story/level_button.h"
+#include "story/light_frame.h"
 #include "story/map_badges.h"
 #include "story/map_times.h"
 #include "story/opibbet.h"
@@ -35,6 +37,12 @@ struct map_game : test_game {
     held.pads[0].buttons.set(button);
     run(1, held);
     run(1);
+  }
+
+  // A press, and time for the cursor to be ready for the next.
+  void step_cursor(key which) {
+    press(which);
+    run(6);
   }
 
   void tap(point in_view) {
@@ -191,6 +199,119 @@ TEST(walker, walks_off_the_edge_into_the_next_room_and_back) {
   game.settle();
   EXPECT_EQ(game.walker().level_number, 10) << "back from the right edge to the last level";
   EXPECT_FALSE(game.g().map_enter_right);
+}
+
+TEST(light_frame, a_held_direction_steps_at_once_then_after_20_and_every_21_frames) {
+  map_game game;
+  game.g().highest_level = 20;
+  game.open("MapJungle");
+  auto& page = game.the<light_frame>();
+  std::vector<int> steps;
+  int last = page.list_selected;
+  for (int frame = 0; frame < 70 && game.w.room().name == "MapJungle"; ++frame) {
+    game.run(1, {key::right});
+    if (page.list_selected != last) steps.push_back(frame);
+    last = page.list_selected;
+  }
+  EXPECT_EQ(steps, (std::vector<int>{0, 20, 41, 62}));
+}
+
+TEST(light_frame, the_cursor_stops_on_the_newest_open_level) {
+  map_game game;
+  game.g().highest_level = 4;
+  game.open("MapJungle");
+  auto& page = game.the<light_frame>();
+  for (int tap = 0; tap < 8; ++tap) game.step_cursor(key::right);
+  EXPECT_EQ(page.level_number, 5);
+  game.step_cursor(key::up);
+  EXPECT_EQ(page.list_selected, 4) << "up from index 4 would pass the newest open level";
+  game.step_cursor(key::left);
+  game.step_cursor(key::up);
+  EXPECT_EQ(page.list_selected, 3) << "index 3 has nowhere to go up";
+}
+
+TEST(light_frame, turning_forward_opens_the_next_page_on_its_first_button) {
+  map_game game;
+  game.g().highest_level = 20;
+  game.g().last_stage_played = 10;
+  game.open("MapJungle");
+  EXPECT_EQ(game.the<light_frame>().level_number, 10);
+  game.press(key::right);
+  // The room changes at the start of the frame after its timer runs out.
+  EXPECT_EQ(game.run_until([&] { return game.w.room().name == "MapDesert"; }), 72);
+  game.run(50);
+  EXPECT_EQ(game.the<light_frame>().level_number, 11);
+  game.press(key::left);
+  EXPECT_GT(game.run_until([&] { return game.w.room().name == "MapJungle"; }), 0);
+  game.run(50);
+  EXPECT_EQ(game.the<light_frame>().level_number, 10) << "back onto the last button";
+}
+
+TEST(light_frame, starts_a_level_by_key_pad_or_finger_and_ignores_a_closed_one) {
+  const struct {
+    operating_system system;
+    int how;  // 0 Enter, 1 pad, 2 finger
+  } cases[] = {{operating_system::windows, 0},
+               {operating_system::windows, 1},
+               {operating_system::android, 2}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.how);
+    map_game game(each.system);
+    game.g().highest_level = 2;
+    game.open("MapJungle");
+    auto& page = game.the<light_frame>();
+    const auto in_view = [&](int index) {
+      return game.w.get(page.button_list.at(index))->position() - game.g().screen().corner();
+    };
+    if (each.how == 2) {
+      game.tap(in_view(5));
+      EXPECT_FALSE(page.button_pressed) << "level 6 is closed";
+      game.tap(in_view(2));
+    } else {
+      game.step_cursor(key::right);
+      game.step_cursor(key::down);
+      each.how == 0 ? game.press(key::enter) : game.press_pad(pad_button::face1);
+    }
+    EXPECT_TRUE(page.button_pressed);
+    EXPECT_GT(game.run_until([&] { return game.w.room().name != "MapJungle"; }), 0);
+    EXPECT_EQ(game.w.room().name, "Level3");
+  }
+}
+
+TEST(light_frame, the_toggles_switch_each_other_off) {
+  map_game game;
+  game.open("MapJungle");
+  game.press(key::t);
+  EXPECT_TRUE(game.g().timer_mode) << "the T key needs no unlocking";
+  game.run(12);
+  game.g().hard_mode = true;
+  game.press(key::p);
+  EXPECT_TRUE(game.g().possum_mode);
+  EXPECT_FALSE(game.g().timer_mode || game.g().hard_mode);
+  game.run(12);
+  game.press(key::t);
+  EXPECT_TRUE(game.g().timer_mode);
+  EXPECT_FALSE(game.g().possum_mode);
+}
+
+TEST(level_button, shows_its_number_only_while_open_and_its_badges_once) {
+  map_game game(operating_system::android);
+  game.g().highest_level = 10;
+  game.g().progress.edit().stars_list = {3};
+  game.open("MapJungle");
+  auto& page = game.the<light_frame>();
+  auto& boss = *game.w.get(page.button_list[9]);
+  EXPECT_EQ(boss.sprite, "spr_level_button_normal2_boss"_sprite);
+  EXPECT_EQ(game.count("mob_completed_badge"), 10);
+  EXPECT_EQ(game.count("mob_star_badge"), 1);
+  EXPECT_EQ(game.count("mob_star_badge_empty"), 10 - 3 - 1) << "levels 1, 2 and 10 have no star";
+  boss.refresh_level_button(game.w);
+  EXPECT_EQ(game.count("mob_completed_badge"), 10);
+
+  map_game fresh;
+  fresh.open("MapDesert");
+  auto& closed = *fresh.w.get(fresh.the<light_frame>().button_list[0]);
+  EXPECT_EQ(closed.sprite, "spr_level_button_locked_light"_sprite) << "level 11 with none done";
 }
 
 TEST(walker, a_stage_from_the_map_on_another_day_leaves_the_streak_alone) {
