@@ -46,6 +46,7 @@ constexpr int button_depth = -6;
 
 constexpr double text_left = 30;
 constexpr double text_top = 12;
+constexpr double phone_text_top = 30;
 constexpr double completed_after_caption = 38;
 constexpr double star_after_caption = 68;
 constexpr double possum_after_back = 60;
@@ -289,8 +290,8 @@ void opibbet::end_step(world& w) {
   auto* glyph = w.get(icon);
   if (done == nullptr || won == nullptr || glyph == nullptr) return;
   done->xpos = won->xpos = glyph->xpos = off_screen;
-  if (!on_node || !on_level_node || hide_text) return;
   const game_globals& g = globals(w);
+  if (!on_node || !on_level_node || hide_text || g.mobile) return;
   const double caption = text_width(font, level_text);
   const bool finished = level_number <= g.highest_level;
   if (finished) {
@@ -487,8 +488,11 @@ void opibbet::draw(const world& w, canvas& c) const {
   const auto W = static_cast<double>(g.screen_width);
   const double line = g.screen_height - prompt_line_above;
 
-  c.text(font, level_text, corner + point{text_left, text_top});
-  if (!g.mobile) {
+  if (g.mobile) {
+    // The home button and the count hold the top left of a phone.
+    c.text(font, level_text, corner + point{W / 2, phone_text_top}, {.across = align::centre});
+  } else {
+    c.text(font, level_text, corner + point{text_left, text_top});
     const std::string start = prompt_for(w, prompt_action::confirm, "START");
     const std::string back = prompt_for(w, prompt_action::back, "BACK");
     c.text(font, start, corner + point{W - (text_left + text_width(font, start)), line});
