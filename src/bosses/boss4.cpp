@@ -4,13 +4,13 @@
 #include <limits>
 
 #include "bosses/boss_debris.h"
+#include "bosses/boss_effects.h"
 #include "bosses/boss_markers.h"
 #include "frame/layers.h"
 #include "frame/sounds.h"
 #include "mechanics/lock_key.h"
 #include "stage/feedback.h"
 #include "stage/hero_body.h"
-#include "stage/puff.h"
 
 namespace quorbel {
 namespace {
@@ -41,10 +41,6 @@ constexpr sprite_id turn_look = "spr_boss4_turn"_sprite;
 
 constexpr double landing_shake = 0.8;
 constexpr double shatter_shake = 1.6;
-
-// The landing puffs leave from a little above the bottom of his box.
-constexpr double puff_lift = 8;
-constexpr double puff_reach = 32;
 
 }  // namespace
 
@@ -127,7 +123,7 @@ void boss4::land(world& w) {
   play_sound(w, "snd_big_thud"_sound);
   thud_rumble(w);
   shake_camera(w, landing_shake);
-  throw_landing_puffs(w);
+  thrown_wide_puffs(w, *this);
   play(bounce_look());
   timers.set(hop_timer, stand_frames);
 }
@@ -182,14 +178,6 @@ void boss4::shatter(world& w) {
   play_sound(w, "snd_glass_smash"_sound);
   shake_camera(w, shatter_shake);
   w.remove(*this);
-}
-
-void boss4::throw_landing_puffs(world& w) const {
-  const box edges = bounds();
-  const double top = edges.bottom - puff_lift;
-  send_puff(w, {x, top}, {-puff_reach, -puff_reach});
-  send_puff(w, {x + width() / 2 - puff::half_size, top}, {0, -puff_reach});
-  send_puff(w, {x + width() - puff::half_size, top}, {puff_reach, -puff_reach});
 }
 
 sprite_id boss4::bounce_look() const { return bounce_looks(face_left); }

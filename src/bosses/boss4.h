@@ -57,7 +57,6 @@ struct boss4 : object<boss4, boss> {
   void look_round(world& w);
   void touch_hazard(world& w, hazards& hazard);
   void shatter(world& w);
-  void throw_landing_puffs(world& w) const;
   sprite_id bounce_look() const;
 };
 

@@ -84,7 +84,7 @@ void walking_boss::walk(world& w) {
 
 void walking_boss::turn_at_walls(world& w) {
   const box edges = bounds();
-  const double reach = walk_speed + wall_lookahead();
+  const double reach = wall_reach();
   const double front = face_left ? edges.left - reach : edges.right + reach;
   if (!w.solid_at(front, edges.bottom - wall_probe_height)) return;
   face_left = !face_left;

@@ -56,10 +56,10 @@ struct walking_boss : object<walking_boss, boss> {
   virtual bool is_hole(const switch_blocks& block) const;
   virtual bool closes_under_it(const switch_blocks& block) const;
 
-  // Bosses 7 and 15 never sink below their floor line, feel gravity above it, and look ahead for
-  // walls.
+  // Bosses 7 and 15 never sink below their floor line, feel gravity above it, and look further
+  // ahead for walls: by default a step ahead of its box.
   virtual bool sinks() const { return true; }
-  virtual double wall_lookahead() const { return 0; }
+  virtual double wall_reach() const { return walk_speed; }
 
   // It has landed after a hit; the frame has already cleared `hurt` and `fall`. A dead boss leaves
   // its remains here and is removed.

@@ -19,4 +19,7 @@ extern const std::string_view android_board_ids;
 extern const std::string_view android_store_link;
 extern const std::string_view ios_store_link;
 
+// The desktop store's own achievement for the twelfth boss. A build without one reports nothing.
+extern const std::string_view boss12_store_achievement;
+
 }  // namespace quorbel::build_settings

@@ -10,6 +10,7 @@
 #include "frame/days.h"
 #include "frame/globals.h"
 #include "frame/stage_number.h"
+#include "stage/families.h"
 #include "stage/hero_body.h"
 
 namespace quorbel {
@@ -85,7 +86,11 @@ void baby::on_timer(world& w, timer_id /*timer*/) {
 }
 
 void baby::dialog_closed(world& w) {
-  for (hero_body& hero : w.all<hero_body>()) hero.finish_stage(w);
+  if (w.room().name == "Level4320") {
+    for (launch_pads& rocket : w.all<launch_pads>()) rocket.launch_rocket_room(w);
+  } else {
+    for (hero_body& hero : w.all<hero_body>()) hero.finish_stage(w);
+  }
   report_achievements(w);
 }
 

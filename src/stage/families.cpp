@@ -12,6 +12,7 @@ QUORBEL_OBJECT(liquids);
 QUORBEL_OBJECT(hurtboxes);
 QUORBEL_OBJECT(dead_bosses);
 QUORBEL_OBJECT(cameras);
+QUORBEL_OBJECT(launch_pads);
 QUORBEL_OBJECT(hero_body);
 
 }  // namespace quorbel

@@ -42,6 +42,12 @@ struct hurtboxes : object<hurtboxes> {};
 // What a defeated boss leaves in the hero's way: it stops him from the side.
 struct dead_bosses : object<dead_bosses> {};
 
+// What the child of a room named "Level4320" sets off when its conversation closes, in place of
+// the hero's finish.
+struct launch_pads : object<launch_pads> {
+  virtual void launch_rocket_room(world& w) = 0;
+};
+
 // Whatever frames a room.
 struct cameras : object<cameras> {
   double shakeValue = 0;

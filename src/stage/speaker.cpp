@@ -21,6 +21,9 @@ constexpr int maureen_boss = 8;
 constexpr int bouncelot_boss = 2;
 constexpr int fizzwick_boss = 4;
 constexpr int rocky_road_boss = 5;
+constexpr int squeezer_boss = 7;
+constexpr int yolk_boss = 12;
+constexpr int gobblestone_boss = 9;
 
 // The number of an id such as "boss12", or 0 when it has another stem.
 int number_after(std::string_view stem, std::string_view id) {
@@ -46,6 +49,9 @@ std::string_view voice_of(std::string_view id) {
   if (boss == fizzwick_boss) return "fizzwick";
   if (boss == crinkle_boss) return "crinkle";
   if (boss == rocky_road_boss) return "rockyroad";
+  if (boss == squeezer_boss) return "foreman";
+  if (boss == yolk_boss) return "yolk";
+  if (boss == gobblestone_boss) return "gobblestone";
   if (boss >= first_deep_boss) return "boss";
   return "pibbet";
 }

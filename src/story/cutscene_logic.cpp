@@ -54,9 +54,9 @@ void cutscene_logic::on_timer(world& w, timer_id timer) {
     case close_timer:
       move_bars(w, -1, curve::quad_in);
       for (const cutscene_titles& card : w.all<cutscene_titles>()) card.slide_out(w);
-      if (w.room().name == "CutscenePQIntro") timers.set(leave_timer, frames_to_leave);
+      timers.set(leave_timer, frames_to_leave);
       break;
-    default: w.go_to_room("Tutorial");
+    default: w.go_to_room(w.room().name == "CutscenePQIntro" ? "Tutorial" : "PQLanding");
   }
 }
 

@@ -18,7 +18,8 @@ class cutscene_logic : public object<cutscene_logic> {
   void step(world& w) override;
   void draw(const world& w, canvas& c) const override;
 
-  // Closes the bars, and after the intro goes on to the tutorial. Only the first call counts.
+  // Closes the bars and goes on: after the intro to the tutorial, after any other scene to the
+  // landing screen. Only the first call counts.
   void finish_cutscene();
 
  private:

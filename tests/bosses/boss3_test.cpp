@@ -229,17 +229,25 @@ struct canteen_floor : test_game {
   // Waits for him to walk in under the press, then steps onto the button that is up and back.
   // Gives the presses that it took until he has as much health left as that, or -1.
   int fight(int down_to = 0) {
+    // Looked up afresh each time: he is removed as soon as his carton has burst.
+    const auto gone_or = [&](auto test) {
+      const boss3* him = w.first<boss3>();
+      return him == nullptr || test(*him);
+    };
     for (int press = 0; press < 40; ++press) {
-      if (!w.exists<boss3>() || the<boss3>().boss_health <= down_to) return press;
+      if (gone_or([&](const boss3& him) { return him.boss_health <= down_to; })) return press;
       if (hero().dead) return -1;
-      boss3& him = the<boss3>();
-      run_until([&] { return !press_().go && !him.hurt; }, {}, 400);
+      run_until(
+          [&] { return gone_or([&](const boss3& him) { return !press_().go && !him.hurt; }); }, {},
+          400);
       const double under = press_().x + 48;
       run_until(
           [&] {
-            const double middle = him.x + him.width() / 2;
-            return him.face_left ? middle > under && middle < under + 40
-                                 : middle < under && middle > under - 40;
+            return gone_or([&](const boss3& him) {
+              const double middle = him.x + him.width() / 2;
+              return him.face_left ? middle > under && middle < under + 40
+                                   : middle < under && middle > under - 40;
+            });
           },
           {}, 600);
       boss_button* up = nullptr;
@@ -250,7 +258,7 @@ struct canteen_floor : test_game {
       walk_to(up->x + 32);
       run(30);
       walk_to(between_buttons);
-      run_until([&] { return !w.exists<boss3>() || !him.hurt; }, {}, 200);
+      run_until([&] { return gone_or([](const boss3& him) { return !him.hurt; }); }, {}, 200);
     }
     return -1;
   }

@@ -71,7 +71,7 @@ TEST(intro, takes_two_separate_presses_to_skip) {
   EXPECT_EQ(frames_to_tutorial(game), 54 + 1);
 }
 
-TEST(cutscene, a_worlds_scene_shows_its_cards_and_ends_behind_the_bars) {
+TEST(cutscene, a_worlds_scene_shows_its_cards_and_leaves_behind_closed_bars) {
   test_game game;
   game.enter("size 960 540\nplace cutscene_logic 0 0", "CutscenePort");
   game.run(100);
@@ -81,10 +81,11 @@ TEST(cutscene, a_worlds_scene_shows_its_cards_and_ends_behind_the_bars) {
   game.press(key::enter);
   game.run(6);
   game.press(key::enter);
-  game.run(200);
-  EXPECT_EQ(game.w.room().name, "CutscenePort");
+  game.run(50);
   EXPECT_NEAR(game.the("letterbox").y, -5, 0.001);
   EXPECT_NEAR(game.the("cutscene_title_right").x, 960, 0.001);
+  game.run(4);
+  EXPECT_EQ(game.w.room().name, "PQLanding");
 }
 
 TEST(cutscene, scenery_replaces_the_last_stages_theme_and_its_clouds_drift) {
