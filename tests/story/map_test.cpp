@@ -94,6 +94,27 @@ TEST(overworld, unlocks_possum_mode_at_43_stars_and_saves_once) {
   }
 }
 
+TEST(overworld, drifts_the_clouds_and_wraps_them_at_their_width) {
+  const struct {
+    std::string_view room;
+    int every;
+    int width;
+  } cases[] = {{"MapDesert", 9, 930}, {"MapPort", 3, 960}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.room);
+    map_game game;
+    game.w.enter_room(each.room);
+    game.run(1);
+    auto& controller = game.the<overworld>();
+    const int before = controller.clouds_pos;
+    game.run(each.every * 10);
+    EXPECT_EQ(controller.clouds_pos - before, 10);
+    controller.clouds_pos = each.width;
+    game.run(each.every);
+    EXPECT_EQ(controller.clouds_pos, 1);
+  }
+}
+
 TEST(overworld, captions_only_the_framed_pages) {
   EXPECT_EQ(world_caption("MapForest"), "");
   EXPECT_TRUE(world_caption("MapSea").ends_with("SEA"));
