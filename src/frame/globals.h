@@ -122,6 +122,7 @@ struct game_globals : saved_globals {
   bool overworld_entered_right = false;
   bool wipe_in_left = false;
   bool wipe_in_right = false;
+  bool played_from_map = false;  // the stage running was chosen on a world map, not the landing
 
   rect screen() const {
     return {camerax, cameray, static_cast<double>(screen_width),

@@ -26,6 +26,7 @@ struct pq_landing : object<pq_landing> {
     }
     std::fill(g.boss_dialog_read.begin() + first_daily_boss, g.boss_dialog_read.end(), false);
     g.tomatilda_dialog_read = g.dolphin_dialog_read = g.dialog_box_open = false;
+    g.played_from_map = false;
     g.checkpoint_passed = g.star_collected = false;
 
     lay_black_overlay(w);

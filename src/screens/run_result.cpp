@@ -71,7 +71,8 @@ run_result judge_run(world& w, int stage, double time_h, std::string time_text) 
       .day_over = stage != todays_stage(w),
       .cheating = barred_from_boards(w),
   };
-  carry_streak(w, stage);
+  // A stage played from a world map on another day is no day's finish.
+  if (!run.day_over || !globals(w).played_from_map) carry_streak(w, stage);
   run.first_star = run.medal_got == medal::star && award_star(w, stage);
   run.new_best = keep_if_best(w, run);
   save_game(w);

@@ -22,8 +22,8 @@ void star_count_star::describe(kind<star_count_star>& k) { k.sprite("spr_star_co
 void star_count_star::create(world& w) { show_number = globals(w).stars_got; }
 
 void star_count_star::draw(const world& /*w*/, canvas& c) const {
-  c.text(font, std::to_string(show_number), position() + number_offset);
-  draw_self(c);
+  if (count_shown) c.text(font, std::to_string(show_number), position() + number_offset);
+  if (!hide) draw_self(c);
 }
 
 void star_count_star::play_star_burst(world& w) {

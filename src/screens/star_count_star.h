@@ -16,6 +16,8 @@ struct star_count_star : object<star_count_star> {
   void play_star_burst(world& w);
 
   int show_number = 0;
+  bool hide = false;        // the star alone; its number stays
+  bool count_shown = true;  // the world maps write their own count beside it
 };
 
 }  // namespace quorbel
