@@ -5,6 +5,7 @@
 
 #include "bosses/boss2.h"
 #include "bosses/boss_button.h"
+#include "bosses/by_keys.h"
 #include "bosses/talk.h"
 #include "frame/globals.h"
 #include "frame/units.h"
@@ -325,25 +326,15 @@ struct bouncelot_hall : test_game {
 
   hero_body& hero() { return the<hero_body>(); }
 
-  void onto_ledge() {
-    hero().place(tower_ledge);
-    hero().halt();
-    run_until([&] { return hero().on_ground; }, {}, 120);
-  }
+  void onto_ledge() { drop_hero_at(*this, tower_ledge); }
 
   // A hop first, off the ledge that would carry him back.
   void onto_gallery() {
     run(3, {key::space});
-    hero().place({left_button + 64, gallery_top - 40});
-    hero().halt();
-    run_until([&] { return hero().on_ground; }, {}, 120);
+    drop_hero_at(*this, {left_button + 64, gallery_top - 40});
   }
 
-  void walk_to(double middle) {
-    const key way = hero().centre().x > middle ? key::left : key::right;
-    run_until([&] { return std::abs(hero().centre().x - middle) < 6; }, {way}, 400);
-    run(2);
-  }
+  void walk_to(double middle) { walk_hero_to(*this, middle); }
 
   // From button to button until he is gone, or has as much health left as that. Gives the rounds
   // that it took, or -1.

@@ -7,6 +7,7 @@
 #include "bosses/boss3.h"
 #include "bosses/boss3_crusher.h"
 #include "bosses/boss_button.h"
+#include "bosses/by_keys.h"
 #include "bosses/talk.h"
 #include "frame/globals.h"
 #include "frame/units.h"
@@ -214,17 +215,9 @@ struct canteen_floor : test_game {
   hero_body& hero() { return the<hero_body>(); }
   boss3_crusher& press_() { return the<boss3_crusher>(); }
 
-  void onto_step() {
-    hero().place({between_buttons, step_top - 30});
-    hero().halt();
-    run_until([&] { return hero().on_ground; }, {}, 120);
-  }
+  void onto_step() { drop_hero_at(*this, {between_buttons, step_top - 30}); }
 
-  void walk_to(double middle) {
-    const key way = hero().centre().x > middle ? key::left : key::right;
-    run_until([&] { return std::abs(hero().centre().x - middle) < 4; }, {way}, 200);
-    run(2);
-  }
+  void walk_to(double middle) { walk_hero_to(*this, middle, 4, 200); }
 
   // Waits for him to walk in under the press, then steps onto the button that is up and back.
   // Gives the presses that it took until he has as much health left as that, or -1.

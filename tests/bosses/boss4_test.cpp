@@ -7,6 +7,8 @@
 #include "bosses/boss4.h"
 #include "bosses/boss_button.h"
 #include "bosses/boss_spikes.h"
+#include "bosses/by_keys.h"
+#include "bosses/talk.h"
 #include "frame/globals.h"
 #include "frame/units.h"
 #include "mechanics/crates.h"
@@ -360,24 +362,9 @@ struct fizzwick_hall : test_game {
   hero_body& hero() { return the<hero_body>(); }
 
   // Lets him down the hole over the ledge.
-  void come_down() {
-    hero().place({3 * 32 + 4, hall_top + 64});
-    hero().halt();
-    run_until([&] { return hero().on_ground; }, {}, 120);
-  }
+  void come_down() { drop_hero_at(*this, {3 * 32 + 4, hall_top + 64}); }
 
-  void close_talk() {
-    for (int pages = 0; globals(w).dialog_box_open && pages < 40; ++pages) {
-      run(200);
-      press(key::space);
-    }
-  }
-
-  void walk_to(double middle) {
-    const key way = hero().centre().x > middle ? key::left : key::right;
-    run_until([&] { return std::abs(hero().centre().x - middle) < 6; }, {way}, 90);
-    run(2);
-  }
+  void walk_to(double middle) { walk_hero_to(*this, middle, 6, 90); }
 
   // From button to button until he is gone, or has as much health left as that. Gives the rounds
   // that it took, or -1.
@@ -398,7 +385,7 @@ TEST(boss4, is_beaten_in_his_hall_by_keys_in_either_mode_and_a_retry_skips_his_t
     fizzwick_hall hall(hard);
     hall.come_down();
     ASSERT_GE(hall.run_until([&] { return globals(hall.w).dialog_box_open; }, {}, 120), 0);
-    hall.close_talk();
+    read_the_talk(hall);
     boss4& him = hall.the<boss4>();
     ASSERT_GE(hall.run_until([&] { return him.go; }, {}, 60), 0);
     ASSERT_GE(hall.fight(him.boss_health - 1), 0);

@@ -2,6 +2,7 @@
 
 #include "bosses/boss7.h"
 #include "bosses/boss_button.h"
+#include "bosses/by_keys.h"
 #include "bosses/talk.h"
 #include "enemies/mustard_ball.h"
 #include "frame/globals.h"
@@ -305,16 +306,9 @@ struct sunflower_meadow : test_game {
   hero_body& hero() { return the<hero_body>(); }
   bool has_bottle() const { return w.exists<boss7>(); }
 
-  void onto_the_bridge() {
-    hero().place({63 * 32, bridge_y - 40});
-    hero().halt();
-    run_until([&] { return hero().on_ground; }, {}, 120);
-  }
+  void onto_the_bridge() { drop_hero_at(*this, {63 * 32, bridge_y - 40}); }
 
-  void walk_to(double middle) {
-    const key way = hero().centre().x > middle ? key::left : key::right;
-    run_until([&] { return std::abs(hero().centre().x - middle) < 4; }, {way}, 90);
-  }
+  void walk_to(double middle) { walk_hero_to(*this, middle, 4, 90); }
 
   // Until the bottle is gone or has as much health left as that. Gives the squirts that it took,
   // or -1 if he died.

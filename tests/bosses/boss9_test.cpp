@@ -5,6 +5,7 @@
 
 #include "bosses/boss9.h"
 #include "bosses/boss_button.h"
+#include "bosses/by_keys.h"
 #include "frame/globals.h"
 #include "frame/units.h"
 #include "hazards/boulder.h"
@@ -378,17 +379,11 @@ struct idol_hall : test_game {
 
   hero_body& hero() { return the<hero_body>(); }
 
-  void come_down() {
-    hero().place({shaft_x, landing_y - 160});
-    hero().halt();
-    run_until([&] { return hero().on_ground; }, {}, 120);
-  }
+  void come_down() { drop_hero_at(*this, {shaft_x, landing_y - 160}); }
 
   void walk_to(double middle) {
-    const key way = hero().centre().x > middle ? key::left : key::right;
-    run_until([&] { return std::abs(hero().centre().x - middle) < 6; }, {way}, 400);
+    walk_hero_to(*this, middle);
     run_until([&] { return hero().on_ground; }, {}, 60);
-    run(2);
   }
 
   // A double jump: over the low wall between the gallery and the hall, or up onto the ledge.
