@@ -47,7 +47,6 @@ constexpr double smoke_spread = 16;  // left of his middle
 constexpr double smoke_from = 32;    // below his top
 constexpr int least_smoke_rise = 16;
 constexpr int most_smoke_rise = 32;
-constexpr double burst_shake = 1.2;
 
 }  // namespace
 
@@ -194,36 +193,22 @@ QUORBEL_OBJECT(boss12);
 void boss12_dead::describe(kind<boss12_dead>& k) { k.sprite("spr_boss12_dead"_sprite); }
 
 void boss12_dead::create(world& w) {
-  timers.set(flash_timer, flash_frames);
-  timers.set(burst_timer, burst_frames);
+  bursting_remains::create(w);
   unlock_trophy(w, trophy::boss12);
   if (!build_settings::boss12_store_achievement.empty()) {
     unlock_store_achievement(w, build_settings::boss12_store_achievement);
   }
 }
 
-// His key is measured down from his top by his width, and goes down to the floor of the arena
-// from wherever he burst.
-void boss12_dead::on_timer(world& w, timer_id timer) {
-  if (timer == flash_timer) {
-    flash_white_ = false;
-    return;
-  }
-  shake_camera(w, burst_shake);
-  rumble_from(w, *this, sided_rumble::cannon);
-  lock_key& key = boss::leave_key(w, *this, key_entrance::bobbing, /*measures_down_by_width=*/true);
+// His key goes down to the floor of the arena from wherever he burst.
+void boss12_dead::after_burst(world& w, lock_key& key) {
   key.pause_hover(key_rest_frames);
   w.tweens.move_to(key, {key.x, key_floor}, key_frames, curve::quad_in_out);
   for (boss12_cactus& cactus : w.all<boss12_cactus>()) cactus.hide_for_good();
-  play_sound(w, "snd_explode"_sound);
-  scatter_gibs<boss12_gibs>(w, gib_count, {x, y + gib_drop}, gib_spread, depth);
-  w.remove(*this);
 }
 
-void boss12_dead::draw(const world& /*w*/, canvas& c) const {
-  look style = own_look();
-  if (flash_white_) style.shade = shading::white;
-  c.sprite(sprite, frame, position(), style);
+void boss12_dead::scatter(world& w) {
+  scatter_gibs<boss12_gibs>(w, gib_count, {x, y + gib_drop}, gib_spread, depth);
 }
 
 QUORBEL_OBJECT(boss12_dead);

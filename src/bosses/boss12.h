@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bosses/boss.h"
+#include "bosses/bursting_remains.h"
 #include "enemies/bouncing_gib.h"
 
 namespace quorbel {
@@ -74,9 +75,7 @@ struct boss12 : object<boss12, boss> {
 // What is left of him after his last hit: he hangs in the air a second, flashing at first and
 // cracked all over, and then bursts into shell, lets the key go down to the floor and sinks the
 // cacti.
-struct boss12_dead : object<boss12_dead> {
-  static constexpr double flash_frames = 6;
-  static constexpr double burst_frames = 60;
+struct boss12_dead : object<boss12_dead, bursting_remains> {
   static constexpr double key_floor = 1536;  // the room's y that his key goes down to
   static constexpr double key_frames = 18;
   static constexpr double key_rest_frames = 18.6;
@@ -87,13 +86,10 @@ struct boss12_dead : object<boss12_dead> {
   static void describe(kind<boss12_dead>& k);
 
   void create(world& w) override;
-  void on_timer(world& w, timer_id timer) override;
-  void draw(const world& w, canvas& c) const override;
 
  private:
-  enum : timer_id { flash_timer, burst_timer };
-
-  bool flash_white_ = true;
+  void after_burst(world& w, lock_key& key) override;
+  void scatter(world& w) override;
 };
 
 // A piece of his shell.

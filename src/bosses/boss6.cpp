@@ -214,29 +214,8 @@ QUORBEL_OBJECT(boss6);
 
 void boss6_dead::describe(kind<boss6_dead>& k) { k.sprite("spr_boss6_dead"_sprite); }
 
-void boss6_dead::create(world& /*w*/) {
-  timers.set(flash_timer, flash_frames);
-  timers.set(burst_timer, burst_frames);
-}
-
-// His key is measured down from his top by his width, not his height.
-void boss6_dead::on_timer(world& w, timer_id timer) {
-  if (timer == flash_timer) {
-    flash_white_ = false;
-    return;
-  }
-  shake_camera(w, burst_shake);
-  rumble_from(w, *this, sided_rumble::cannon);
-  boss::leave_key(w, *this, key_entrance::bobbing, /*measures_down_by_width=*/true);
-  play_sound(w, "snd_explode"_sound);
+void boss6_dead::scatter(world& w) {
   scatter_gibs<boss6_gibs>(w, gib_count, position(), gib_spread, depth);
-  w.remove(*this);
-}
-
-void boss6_dead::draw(const world& /*w*/, canvas& c) const {
-  look style = own_look();
-  if (flash_white_) style.shade = shading::white;
-  c.sprite(sprite, frame, position(), style);
 }
 
 QUORBEL_OBJECT(boss6_dead);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bosses/boss.h"
+#include "bosses/bursting_remains.h"
 #include "enemies/bouncing_gib.h"
 
 namespace quorbel {
@@ -65,23 +66,14 @@ struct boss6 : object<boss6, boss> {
 
 // Frank after his last barrel: he lies smoking on his side, and a second later bursts into bits
 // and the key to the way out.
-struct boss6_dead : object<boss6_dead> {
-  static constexpr double flash_frames = 6;
-  static constexpr double burst_frames = 60;
-  static constexpr double burst_shake = 1.2;
+struct boss6_dead : object<boss6_dead, bursting_remains> {
   static constexpr int gib_count = 10;
   static constexpr int gib_spread = 64;
 
   static void describe(kind<boss6_dead>& k);
 
-  void create(world& w) override;
-  void on_timer(world& w, timer_id timer) override;
-  void draw(const world& w, canvas& c) const override;
-
  private:
-  enum : timer_id { flash_timer, burst_timer };
-
-  bool flash_white_ = true;
+  void scatter(world& w) override;
 };
 
 // A piece of him: a wheel, a bolt, a fork, his cap. It bounces a while and bursts.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bosses/bursting_remains.h"
 #include "bosses/walking_boss.h"
 
 namespace quorbel {
@@ -43,22 +44,14 @@ struct boss8 : object<boss8, walking_boss> {
 
 // Maureen after her last fall: she wobbles, flashing at first, and a second later bursts into
 // jelly and the key to the way out.
-struct boss8_dead : object<boss8_dead> {
-  static constexpr double flash_frames = 6;
-  static constexpr double burst_frames = 60;
+struct boss8_dead : object<boss8_dead, bursting_remains> {
   static constexpr int gib_count = 10;
   static constexpr int gib_spread = 64;
 
   static void describe(kind<boss8_dead>& k);
 
-  void create(world& w) override;
-  void on_timer(world& w, timer_id timer) override;
-  void draw(const world& w, canvas& c) const override;
-
  private:
-  enum : timer_id { flash_timer, burst_timer };
-
-  bool flash_white_ = true;
+  void scatter(world& w) override;
 };
 
 // A heart too small to bear the hero's weight: it rises until something stops it, and touches

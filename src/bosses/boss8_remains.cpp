@@ -5,37 +5,11 @@
 #include "stage/stage_rules.h"
 
 namespace quorbel {
-namespace {
-
-constexpr double burst_shake = 1.2;
-
-}  // namespace
 
 void boss8_dead::describe(kind<boss8_dead>& k) { k.sprite("spr_boss8_dead_left"_sprite); }
 
-void boss8_dead::create(world& /*w*/) {
-  timers.set(flash_timer, flash_frames);
-  timers.set(burst_timer, burst_frames);
-}
-
-// Her key is measured down from her top by her width, not her height.
-void boss8_dead::on_timer(world& w, timer_id timer) {
-  if (timer == flash_timer) {
-    flash_white_ = false;
-    return;
-  }
-  shake_camera(w, burst_shake);
-  rumble_from(w, *this, sided_rumble::cannon);
-  boss::leave_key(w, *this, key_entrance::bobbing, /*measures_down_by_width=*/true);
-  play_sound(w, "snd_explode"_sound);
+void boss8_dead::scatter(world& w) {
   scatter_gibs<boss8_gibs>(w, gib_count, position(), gib_spread, depth);
-  w.remove(*this);
-}
-
-void boss8_dead::draw(const world& /*w*/, canvas& c) const {
-  look style = own_look();
-  if (flash_white_) style.shade = shading::white;
-  c.sprite(sprite, frame, position(), style);
 }
 
 QUORBEL_OBJECT(boss8_dead);

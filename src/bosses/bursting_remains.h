@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/object.h"
+
+namespace quorbel {
+
+struct lock_key;
+
+// What is left of a boss that goes out with a bang: it flashes white for a moment, and a second
+// later shakes the view and bursts into its pieces, leaving the key to the way out. The key is
+// measured down from the remains' top by their width, not their height.
+struct bursting_remains : object<bursting_remains> {
+  void create(world& w) override;
+  void on_timer(world& w, timer_id timer) override;
+  void draw(const world& w, canvas& c) const override;
+
+ protected:
+  static constexpr double flash_frames = 6;
+  static constexpr double burst_frames = 60;
+  static constexpr double burst_shake = 1.2;
+
+  // Throws the boss's own pieces, as the last thing before the remains go.
+  virtual void scatter(world& w) = 0;
+  // Whatever more the burst does, once the key is out.
+  virtual void after_burst(world& /*w*/, lock_key& /*key*/) {}
+
+ private:
+  enum : timer_id { flash_timer, burst_timer };
+
+  bool flash_white_ = true;
+};
+
+}  // namespace quorbel
