@@ -239,6 +239,7 @@ TEST(boss9, is_hurt_by_a_boulder_once_a_landing) {
     EXPECT_EQ(him.boss_health, hard ? 6 : 4);
     room.run(2);
     boulder& stone = room.roll_at_him();
+    const auto first_stone = handle(stone);
     room.forget_sounds();
     ASSERT_GE(room.run_until([&] { return him.hurt; }, {}, 60), 0);
     EXPECT_EQ(him.boss_health, hard ? 5 : 3);
@@ -255,7 +256,7 @@ TEST(boss9, is_hurt_by_a_boulder_once_a_landing) {
 
     // 24 frames after the hit he moves; a hop takes him off the floor and his landing ends it.
     room.run_until([&] { return !him.on_ground || him.shoot; }, {}, 40);
-    room.w.remove(stone);
+    if (instance* left = room.w.get(first_stone)) room.w.remove(*left);  // unless it has burst
     if (him.shoot) room.run_until([&] { return !him.on_ground; }, {}, 120);
     boulder& second = room.roll_at_him();
     second.ground_speed = 0;
