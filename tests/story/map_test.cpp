@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "frame/globals.h"
+#include "screens/borders.h"
 #include "screens/run_result.h"
 #include "screens/screen_game.h"
 #include "stage/transitions.h"
@@ -10,6 +13,7 @@
 #include "story/map_times.h"
 #include "story/opibbet.h"
 #include "story/overworld.h"
+#include "story/overworld_camera_old.h"
 #include "support/test_game.h"
 
 namespace quorbel {
@@ -347,6 +351,43 @@ TEST(walker, a_stage_from_the_map_on_another_day_leaves_the_streak_alone) {
 
   judge_run(game.w, 1, 1234, "00:12.34");
   EXPECT_EQ(game.g().streak, 5) << "today's stage still counts, from a map too";
+}
+
+}  // namespace
+}  // namespace quorbel
+
+namespace quorbel {
+namespace {
+
+// The pieces that a map room may place: the older camera eases after the walker, a sixteenth of
+// the gap a frame, and keeps its view inside the room; the right-hand strip stands as tall as the
+// view and, like the corner, keeps its place on the screen.
+TEST(map_extras, the_older_camera_eases_after_the_walker_and_the_strips_keep_to_the_view) {
+  map_game game;
+  game.open("MapForest");
+  const game_globals& g = game.g();
+  auto& camera = game.w.create<overworld_camera_old>({0, 0}, 0);
+  auto& strip = game.w.create<obdr_right>({g.screen_width - 48.0, 0}, -1);
+  auto& corner = game.w.create<obdr_corner_top_left>({-20, -30}, -1);
+  EXPECT_DOUBLE_EQ(strip.height(), g.screen_height);
+
+  opibbet& walker = game.walker();
+  const double half_width = g.screen_width / 2.0;
+  const double half_height = g.screen_height / 2.0;
+  const auto held = [&](double at, double half, double across) {
+    return std::clamp(at, half, std::max(half, across - half));
+  };
+  EXPECT_DOUBLE_EQ(camera.x, held(walker.x, half_width, game.w.room().width));
+  EXPECT_DOUBLE_EQ(camera.y, held(walker.y, half_height, game.w.room().height));
+  walker.x = game.w.room().width;  // at the right end, beyond where the view may go
+  const double before = camera.x;
+  const double goal = held(walker.x, half_width, game.w.room().width);
+  ASSERT_GT(goal, before);
+  game.run(1);
+  EXPECT_NEAR(camera.x - before, (goal - before) / 16, 1e-9);
+  EXPECT_DOUBLE_EQ(g.camerax, camera.x - half_width);
+  EXPECT_DOUBLE_EQ(strip.x, g.camerax + g.screen_width - 48.0);
+  EXPECT_DOUBLE_EQ(corner.y, g.cameray - 30);
 }
 
 }  // namespace
