@@ -339,13 +339,8 @@ struct bouncelot_hall : test_game {
   // From button to button until he is gone, or has as much health left as that. Gives the rounds
   // that it took, or -1.
   int fight(int down_to = 0) {
-    for (int round = 0; round < 60; ++round) {
-      if (!w.exists<boss2>() || the<boss2>().boss_health <= down_to) return round;
-      if (hero().dead) return -1;
-      walk_to(round % 2 == 0 ? left_button : right_button);
-      run(40);
-    }
-    return -1;
+    return fight_between_buttons<boss2>(
+        *this, left_button, right_button, [&](double at) { walk_to(at); }, 40, down_to);
   }
 };
 
@@ -361,15 +356,8 @@ TEST(boss2, is_beaten_in_his_hall_by_keys_in_either_mode_and_a_retry_skips_his_t
     hall.onto_gallery();
     ASSERT_GE(hall.fight(him.boss_health - 1), 0);
 
-    hall.hero().kill_hero(hall.w);
-    const int full = 4;  // hard mode makes him quicker, not tougher
-    ASSERT_GE(hall.run_until(
-                  [&] {
-                    const boss2* again = hall.w.first<boss2>();
-                    return again != nullptr && again->boss_health == full && !again->go;
-                  },
-                  {}, 600),
-              0);
+    // Hard mode makes him quicker, not tougher.
+    ASSERT_GE(die_and_come_back<boss2>(hall, 4), 0);
     hall.emerge();
     hall.onto_ledge();
     EXPECT_GE(hall.run_until([&] { return hall.the<boss2>().go; }, {}, 200), 0);

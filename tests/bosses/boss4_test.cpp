@@ -369,13 +369,8 @@ struct fizzwick_hall : test_game {
   // From button to button until he is gone, or has as much health left as that. Gives the rounds
   // that it took, or -1.
   int fight(int down_to = 0) {
-    for (int round = 0; round < 40; ++round) {
-      if (!w.exists<boss4>() || the<boss4>().boss_health <= down_to) return round;
-      if (hero().dead) return -1;
-      walk_to(round % 2 == 0 ? first_button : second_button);
-      run(70);
-    }
-    return -1;
+    return fight_between_buttons<boss4>(
+        *this, first_button, second_button, [&](double at) { walk_to(at); }, 70, down_to, 40);
   }
 };
 
@@ -390,15 +385,7 @@ TEST(boss4, is_beaten_in_his_hall_by_keys_in_either_mode_and_a_retry_skips_his_t
     ASSERT_GE(hall.run_until([&] { return him.go; }, {}, 60), 0);
     ASSERT_GE(hall.fight(him.boss_health - 1), 0);
 
-    hall.hero().kill_hero(hall.w);
-    const int full = hard ? 5 : 4;
-    ASSERT_GE(hall.run_until(
-                  [&] {
-                    const boss4* again = hall.w.first<boss4>();
-                    return again != nullptr && again->boss_health == full;
-                  },
-                  {}, 600),
-              0);
+    ASSERT_GE(die_and_come_back<boss4>(hall, hard ? 5 : 4), 0);
     hall.emerge();
     hall.come_down();
     EXPECT_GE(hall.run_until([&] { return hall.the<boss4>().go; }, {}, 120), 0);

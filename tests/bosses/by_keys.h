@@ -25,4 +25,33 @@ inline void drop_hero_at(test_game& game, point at) {
   game.run_until([&] { return hero.on_ground; }, {}, 120);
 }
 
+// Runs him to one button and the other in turn, waiting `rest` frames on each, until the Boss is
+// gone or has as much health left as `down_to`. Gives the rounds that it took, or -1 if he died
+// or the rounds ran out. `walk` takes him to a button's middle.
+template <class Boss, class Walk>
+int fight_between_buttons(test_game& game, double first, double second, Walk walk, int rest,
+                          int down_to = 0, int rounds = 60) {
+  for (int round = 0; round < rounds; ++round) {
+    const Boss* him = game.w.first<Boss>();
+    if (him == nullptr || him->boss_health <= down_to) return round;
+    if (game.the<hero_body>().dead) return -1;
+    walk(round % 2 == 0 ? first : second);
+    game.run(rest);
+  }
+  return -1;
+}
+
+// Kills him, and waits for the room to come back with the Boss whole again and not yet fighting.
+// Gives the frames that it took, or -1.
+template <class Boss>
+int die_and_come_back(test_game& game, int full_health) {
+  game.the<hero_body>().kill_hero(game.w);
+  return game.run_until(
+      [&] {
+        const Boss* again = game.w.first<Boss>();
+        return again != nullptr && again->boss_health == full_health && !again->go;
+      },
+      {}, 600);
+}
+
 }  // namespace quorbel
