@@ -4,36 +4,24 @@
 #include "frame/units.h"
 #include "story/cutscene_baby.h"
 #include "story/cutscene_pibbet.h"
-#include "story/story_scene.h"
+#include "story/seaside_scene.h"
 
 namespace quorbel {
 
 // The older telling of how it all began, on the beach: the father dozes off, a balloon drifts by
 // and every child, the possum too, trails after it; he wakes and runs after them.
-class cutscene_intro : public object<cutscene_intro, story_scene> {
+class cutscene_intro : public object<cutscene_intro, seaside_scene> {
  public:
   void create(world& w) override {
-    story_scene::create(w);
-    timers.set(doze_timer, doze_at);
+    seaside_scene::create(w);
     timers.set(balloon_timer, balloon_at);
     timers.set(wake_timer, wake_at);
   }
 
  protected:
-  casting cast() const override {
-    return {
-        .ambience = "snd_beach_ambience"_sound, .hushes = false, .placed_lead = true, .margin = 64};
-  }
-
-  void cue(world& w, timer_id timer) override {
-    switch (timer) {
-      case doze_timer:
-        for (cutscene_pibbet& father : w.all<cutscene_pibbet>()) father.doze_off();
-        break;
-      case balloon_timer: send_balloon(w); break;
-      default:
-        for (cutscene_pibbet& father : w.all<cutscene_pibbet>()) father.wake_and_run_off(w);
-    }
+  void seaside_cue(world& w, timer_id timer) override {
+    if (timer == balloon_timer) return send_balloon(w);
+    wake_the_father(w);
   }
 
   void direct(world& w) override {
@@ -44,9 +32,8 @@ class cutscene_intro : public object<cutscene_intro, story_scene> {
   }
 
  private:
-  enum : timer_id { doze_timer = first_scene_timer, balloon_timer, wake_timer };
+  enum : timer_id { balloon_timer = first_seaside_timer, wake_timer };
 
-  static constexpr int doze_at = 240;
   static constexpr int balloon_at = 360;
   static constexpr int wake_at = 990;
 

@@ -6,32 +6,23 @@
 #include "story/bus.h"
 #include "story/cutscene_baby.h"
 #include "story/cutscene_pibbet.h"
-#include "story/story_scene.h"
+#include "story/seaside_scene.h"
 
 namespace quorbel {
 
 // A day at the seaside: the father nods off, a bus pulls in, the children pile aboard and are
 // driven off, and the horn wakes him too late.
-class cutscene_pibbet3_intro : public object<cutscene_pibbet3_intro, story_scene> {
+class cutscene_pibbet3_intro : public object<cutscene_pibbet3_intro, seaside_scene> {
  public:
   void create(world& w) override {
-    story_scene::create(w);
-    timers.set(doze_timer, doze_at);
+    seaside_scene::create(w);
     timers.set(bus_timer, bus_at);
     timers.set(horn_timer, horn_at);
   }
 
  protected:
-  casting cast() const override {
-    return {
-        .ambience = "snd_beach_ambience"_sound, .hushes = false, .placed_lead = true, .margin = 64};
-  }
-
-  void cue(world& w, timer_id timer) override {
+  void seaside_cue(world& w, timer_id timer) override {
     switch (timer) {
-      case doze_timer:
-        for (cutscene_pibbet& father : w.all<cutscene_pibbet>()) father.doze_off();
-        break;
       case bus_timer:
         bus_ = w.create<bus>(bus_start, layers::instances);
         w.get(bus_)->hspeed = units(16);
@@ -43,8 +34,7 @@ class cutscene_pibbet3_intro : public object<cutscene_pibbet3_intro, story_scene
         play_sound(w, "snd_bus_horn"_sound);
         timers.set(wake_timer, frames_to_wake);
         break;
-      default:
-        for (cutscene_pibbet& father : w.all<cutscene_pibbet>()) father.wake_and_run_off(w);
+      default: wake_the_father(w);
     }
   }
 
@@ -63,14 +53,12 @@ class cutscene_pibbet3_intro : public object<cutscene_pibbet3_intro, story_scene
 
  private:
   enum : timer_id {
-    doze_timer = first_scene_timer,
-    bus_timer,
+    bus_timer = first_seaside_timer,
     board_timer,
     horn_timer,
     wake_timer,
   };
 
-  static constexpr int doze_at = 240;
   static constexpr int bus_at = 360;
   static constexpr int horn_at = 1110;
   static constexpr int frames_to_board = 54;
