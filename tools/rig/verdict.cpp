@@ -136,7 +136,10 @@ shaken_runs run_shaken(const world& start, const input_script& persons,
         run == 0 ? persons : solver::shaken(persons, solver::persons_timing, seeds[run - 1]));
     runs.slowest = std::max(runs.slowest, result.hundredths);
     const bool missed = !result.fault.empty() || !wins_gold(start, result.hundredths);
-    if (missed && run > 0) runs.missed.push_back(seeds[run - 1]);
+    if (missed && run > 0) {
+      runs.missed.push_back({seeds[run - 1], result.frame,
+                             result.fault.empty() ? "too late for gold" : result.fault});
+    }
     if (result.fault.empty()) continue;
     if (runs.lost++ == 0) {
       runs.first_fault = run == 0
