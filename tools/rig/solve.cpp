@@ -129,6 +129,11 @@ class persons_search {
   const furthest_foothold& furthest() const { return furthest_; }
 
  private:
+  double minutes() const {
+    return std::chrono::duration<double, std::ratio<60>>(std::chrono::steady_clock::now() - began_)
+        .count();
+  }
+
   // Whether a route kept every unseen shake.
   bool search_with(plan planned) {
     std::vector<std::uint64_t> learning = seeds_from(first_rehearsal_seed);
@@ -153,21 +158,24 @@ class persons_search {
       }
       if (found.lost) {
         const solver::lost_rehearsals& lost = *found.lost;
-        fmt::print("  from {:.1f} s, {} of the rehearsals lost the way at {:.1f} s: {}\n", from,
-                   lost.seeds.size(), seconds_of(lost.frame), lost.fault);
+        fmt::print(
+            "  {:5.1f} min: from {:.1f} s, {} of the rehearsals lost the way at {:.1f} s: {}\n",
+            minutes(), from, lost.seeds.size(), seconds_of(lost.frame), lost.fault);
         furthest_.lost_by = fmt::format("seed {}, at {:.1f} s: {}", lost.seeds.front(),
                                         seconds_of(lost.frame), lost.fault);
-        if (!learn(planned, lost.seeds) && foothold.stretches.empty()) return false;
-        foothold = step_back_from(found.route, lost.frame, foothold, step_back);
+        if (!learn(planned, lost.seeds) && found.branched_at == 0) return false;
+        foothold = step_back_from(found.route, lost.frame, found.branched_at, step_back);
         std::fflush(stdout);
         continue;
       }
       if (!found.reached_child) {
-        fmt::print("  from {:.1f} s, no way on past column {}, row {}\n", from,
-                   round_down(found.end.x / tile_size), round_down(found.end.y / tile_size));
-        if (foothold.stretches.empty()) return false;
+        fmt::print("  {:5.1f} min: from {:.1f} s, no way on past column {}, row {}\n", minutes(),
+                   from, round_down(found.end.x / tile_size), round_down(found.end.y / tile_size));
+        // It began to branch where every copy could follow the foothold, which may be before
+        // the foothold's end.
+        if (found.branched_at == 0) return false;
         step_back *= 2;
-        foothold = solver::foothold_of(foothold, foothold.frames() - step_back,
+        foothold = solver::foothold_of(found.route, found.branched_at - step_back,
                                        solver::persons_shortest_hold);
         std::fflush(stdout);
         continue;
@@ -179,34 +187,46 @@ class persons_search {
       const shaken_runs trial =
           rehearsed.missed.empty() ? run_shaken(start_, found.route, unseen) : shaken_runs{};
       const bool tried_unseen = rehearsed.missed.empty();
-      fmt::print("  from {:.1f} s, the child at {:.1f} s; lost {} of {} rehearsals{}\n", from,
-                 seconds_of(found.route.frames()), rehearsed.missed.size(), learning.size(),
-                 tried_unseen ? fmt::format(" and {} of {} unseen shakes", trial.missed.size(),
-                                            unseen.size())
-                              : "");
+      fmt::print(
+          "  {:5.1f} min: from {:.1f} s, the child at {:.1f} s; lost {} of {} rehearsals{}\n",
+          minutes(), from, seconds_of(found.route.frames()), rehearsed.missed.size(),
+          learning.size(),
+          tried_unseen
+              ? fmt::format(" and {} of {} unseen shakes", trial.missed.size(), unseen.size())
+              : "");
       if (tried_unseen && (!best_.reached_child || trial.missed.size() < fewest_missed_)) {
         fewest_missed_ = trial.missed.size();
         best_ = found;
       }
       if (tried_unseen && trial.missed.empty()) return true;
       const std::vector<shaken_runs::miss>& missed = tried_unseen ? trial.missed : rehearsed.missed;
+      // A run that comes to the child late, or not at all, went astray before.
       std::vector<std::uint64_t> seeds;
       int first_frame = found.route.frames();
+      std::string first_fault = missed.front().fault;
+      std::uint64_t first_seed = missed.front().seed;
+      const std::vector<point> on_time = solver::path_of(start_, found.route);
       for (const shaken_runs::miss& miss : missed) {
         seeds.push_back(miss.seed);
-        first_frame = std::min(first_frame, miss.frame);
+        const auto astray = solver::lost_in_rehearsal(start_, found.route, on_time, miss.seed);
+        const int frame = astray ? std::min(astray->frame, miss.frame) : miss.frame;
+        if (frame < first_frame) {
+          first_frame = frame;
+          first_fault = astray && astray->frame < miss.frame ? astray->fault : miss.fault;
+          first_seed = miss.seed;
+        }
       }
-      fmt::print("    first lost at {:.1f} s: {}\n", seconds_of(first_frame), missed.front().fault);
-      furthest_.lost_by = fmt::format("seed {}, at {:.1f} s: {}", missed.front().seed,
-                                      seconds_of(first_frame), missed.front().fault);
+      fmt::print("    first lost at {:.1f} s: {}\n", seconds_of(first_frame), first_fault);
+      furthest_.lost_by =
+          fmt::format("seed {}, at {:.1f} s: {}", first_seed, seconds_of(first_frame), first_fault);
       // A shake learnt already that still misses, as one that comes too late for gold may, is
       // met from further back; from the start, the plan has failed.
-      if (!learn(planned, seeds) && foothold.stretches.empty()) return false;
+      if (!learn(planned, seeds) && found.branched_at == 0) return false;
       if (tried_unseen) {
         learning.insert(learning.end(), seeds.begin(), seeds.end());
         ++unseen_set;
       }
-      foothold = step_back_from(found.route, first_frame, foothold, step_back);
+      foothold = step_back_from(found.route, first_frame, found.branched_at, step_back);
       std::fflush(stdout);
     }
     return false;
@@ -225,10 +245,10 @@ class persons_search {
   }
 
   // The way to go on from after a loss at `frame`: a little before it, or further back than last
-  // time when the loss comes no later than the last foothold.
-  static input_script step_back_from(const input_script& route, int frame,
-                                     const input_script& foothold, int& step_back) {
-    if (frame - first_step_back > foothold.frames()) {
+  // time when the loss comes no later than where the search began to branch.
+  static input_script step_back_from(const input_script& route, int frame, int branched_at,
+                                     int& step_back) {
+    if (frame - first_step_back > branched_at) {
       step_back = first_step_back;
     } else {
       step_back *= 2;
@@ -243,6 +263,7 @@ class persons_search {
   }
 
   const world& start_;
+  std::chrono::steady_clock::time_point began_ = std::chrono::steady_clock::now();
   int most_frames_;
   deadline until_;
   int threads_;

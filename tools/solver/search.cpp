@@ -337,36 +337,20 @@ class searcher {
     rehearsed_ = footholds_found_;  // the foothold was rehearsed when it was found
   }
 
-  // Rehearses the way to the best foothold, each rehearsal on its own, in the real game. One is
-  // lost where he dies, or where he falls far behind or strays far from the way on time, as where
-  // he misses a ride or a pipe: he would come to the child late, if at all.
+  // Rehearses the way to the best foothold, each rehearsal on its own, in the real game.
   std::optional<lost_rehearsals> rehearse() {
     if (rehearsals_.empty() || rehearsed_ == footholds_found_) return std::nullopt;
     rehearsed_ = footholds_found_;
     const input_script way = route_to(furthest_);
-    const int settled = way.frames() - unsettled_frames;
-    std::vector<point> on_time;
-    replay(start_, way, &on_time);
+    const std::vector<point> on_time = path_of(start_, way);
     std::optional<lost_rehearsals> lost;
     for (const std::uint64_t seed : rehearsals_) {
-      std::vector<point> path;
-      const replay_result run = replay(start_, shaken(way, persons_timing, seed), &path);
-      int frame = run.fault.empty() ? settled : std::min(run.frame, settled);
-      std::string fault = run.fault;
-      const auto compared = static_cast<int>(std::min(path.size(), on_time.size()));
-      for (int at = 0; at < std::min(frame, compared); ++at) {
-        if (length_of(path[at] - on_time[at]) > most_rehearsal_straying) {
-          frame = at;
-          fault =
-              fmt::format("strays from the way on time at column {}, row {}",
-                          round_down(path[at].x / tile_size), round_down(path[at].y / tile_size));
-        }
-      }
-      if (frame >= settled) continue;
-      if (!lost || frame < lost->frame) {
+      const auto loss = lost_in_rehearsal(start_, way, on_time, seed);
+      if (!loss) continue;
+      if (!lost || loss->frame < lost->frame) {
         if (!lost) lost.emplace();
-        lost->frame = frame;
-        lost->fault = fault;
+        lost->frame = loss->frame;
+        lost->fault = loss->fault;
       }
       lost->seeds.push_back(seed);
     }
@@ -520,6 +504,34 @@ class searcher {
 };
 
 }  // namespace
+
+std::vector<point> path_of(const world& start, const input_script& way) {
+  std::vector<point> path;
+  replay(start, way, &path);
+  return path;
+}
+
+// One is lost where he dies, or where he falls far behind or strays far from the way on time, as
+// where he misses a ride or a pipe: he would come to the child late, if at all. Its last frames
+// are not judged, since the way on may yet change them.
+std::optional<rehearsal_loss> lost_in_rehearsal(const world& start, const input_script& way,
+                                                const std::vector<point>& on_time,
+                                                std::uint64_t seed) {
+  const int settled = way.frames() - unsettled_frames;
+  std::vector<point> path;
+  const replay_result run = replay(start, shaken(way, persons_timing, seed), &path);
+  std::optional<rehearsal_loss> loss;
+  if (!run.fault.empty() && run.frame < settled) loss = {run.frame, run.fault};
+  const auto compared = static_cast<int>(std::min(path.size(), on_time.size()));
+  for (int at = 0; at < std::min(loss ? loss->frame : settled, compared); ++at) {
+    if (length_of(path[at] - on_time[at]) > most_rehearsal_straying) {
+      return rehearsal_loss{
+          at, fmt::format("strays from the way on time at column {}, row {}",
+                          round_down(path[at].x / tile_size), round_down(path[at].y / tile_size))};
+    }
+  }
+  return loss;
+}
 
 input_script foothold_of(const input_script& route, int frame, int frames_per_move) {
   const int moves_kept = (frame - frames_before_start) / frames_per_move;

@@ -57,6 +57,19 @@ struct search_result {
 // fastest found.
 search_result search(const world& start, int most_frames, const search_effort& effort);
 
+// Where he is after each frame of the way, played as it is.
+std::vector<point> path_of(const world& start, const input_script& way);
+
+// Where a rehearsal of the way, shaken by `seed` as a person's timing shakes it, is lost, given
+// the way's `path_of`. Nothing when it keeps to the way.
+struct rehearsal_loss {
+  int frame;
+  std::string fault;
+};
+std::optional<rehearsal_loss> lost_in_rehearsal(const world& start, const input_script& way,
+                                                const std::vector<point>& on_time,
+                                                std::uint64_t seed);
+
 // A route's first moves, to go on from: those that end by `frame`, or none before the first.
 input_script foothold_of(const input_script& route, int frame, int frames_per_move);
 
