@@ -23,6 +23,7 @@
 #include "rig/verdict.h"
 #include "solver/search.h"
 #include "solver/shaking.h"
+#include "stage/baby.h"
 #include "stages/game.h"
 
 namespace quorbel::rig {
@@ -76,7 +77,6 @@ solver::search_result fastest_route(const world& start, int most_frames, deadlin
   return fine.reached_child && fine.timed_frames < coarse.timed_frames ? fine : coarse;
 }
 
-// A run whose last changes come late is a little behind the route at its end, and walks on.
 constexpr int frames_to_walk_on = 30;
 
 // Shakes of rig solve's own, never those of rig verify. The search rehearses its way with the first
@@ -180,7 +180,7 @@ class persons_search {
         std::fflush(stdout);
         continue;
       }
-      found.route.stretches.back().frames += frames_to_walk_on;
+      walk_on(found);
       const shaken_runs rehearsed = run_shaken(start_, found.route, learning);
       const std::vector<std::uint64_t> unseen =
           seeds_from(first_unseen_seed + static_cast<std::uint64_t>(unseen_set) * rehearsals);
@@ -233,6 +233,17 @@ class persons_search {
   }
 
   // Whether any of the seeds is new.
+  // A run whose last changes come late is a little behind the route at its end, and walks on to
+  // the child, as a person would, even where the route ends standing or jumping on the spot.
+  void walk_on(solver::search_result& found) const {
+    input_state held = found.route.stretches.back().held;
+    if (!held.keys.has(key::left) && !held.keys.has(key::right)) {
+      held = {};
+      held.keys.set(start_.first<baby>()->centre().x < found.end.x ? key::left : key::right);
+    }
+    found.route.append(held, frames_to_walk_on);
+  }
+
   static bool learn(plan& planned, const std::vector<std::uint64_t>& seeds) {
     bool learnt = false;
     for (const std::uint64_t seed : seeds) {

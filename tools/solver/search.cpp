@@ -524,7 +524,9 @@ std::optional<rehearsal_loss> lost_in_rehearsal(const world& start, const input_
   if (!run.fault.empty() && run.frame < settled) loss = {run.frame, run.fault};
   const auto compared = static_cast<int>(std::min(path.size(), on_time.size()));
   for (int at = 0; at < std::min(loss ? loss->frame : settled, compared); ++at) {
-    if (length_of(path[at] - on_time[at]) > most_rehearsal_straying) {
+    // A launch carries them apart for a while, as in a lineup.
+    const double speed = at == 0 ? 0 : length_of(on_time[at] - on_time[at - 1]);
+    if (length_of(path[at] - on_time[at]) > most_rehearsal_straying + 2 * persons_timing * speed) {
       return rehearsal_loss{
           at, fmt::format("strays from the way on time at column {}, row {}",
                           round_down(path[at].x / tile_size), round_down(path[at].y / tile_size))};
