@@ -84,7 +84,8 @@ constexpr int frames_to_walk_on = 30;
 // a set that it has never seen, or learn from that too and try the next set.
 constexpr std::uint64_t first_rehearsal_seed = 9001;
 constexpr std::uint64_t first_unseen_seed = 9501;
-constexpr int rehearsals = 30;
+constexpr int rehearsals = 60;
+constexpr int unseen_shakes = 30;
 constexpr int unseen_sets = 15;
 
 // Where a rehearsal is lost, the next search goes on from the way kept this long before, and
@@ -93,8 +94,8 @@ constexpr int first_step_back = 2 * frames_per_second;
 
 double seconds_of(int frames) { return 1.0 * frames / frames_per_second; }
 
-std::vector<std::uint64_t> seeds_from(std::uint64_t first) {
-  std::vector<std::uint64_t> seeds(rehearsals);
+std::vector<std::uint64_t> seeds_from(std::uint64_t first, int count) {
+  std::vector<std::uint64_t> seeds(count);
   std::iota(seeds.begin(), seeds.end(), first);
   return seeds;
 }
@@ -136,7 +137,7 @@ class persons_search {
 
   // Whether a route kept every unseen shake.
   bool search_with(plan planned) {
-    std::vector<std::uint64_t> learning = seeds_from(first_rehearsal_seed);
+    std::vector<std::uint64_t> learning = seeds_from(first_rehearsal_seed, rehearsals);
     input_script foothold;
     int step_back = first_step_back;
     int unseen_set = 0;
@@ -183,7 +184,8 @@ class persons_search {
       walk_on(found);
       const shaken_runs rehearsed = run_shaken(start_, found.route, learning);
       const std::vector<std::uint64_t> unseen =
-          seeds_from(first_unseen_seed + static_cast<std::uint64_t>(unseen_set) * rehearsals);
+          seeds_from(first_unseen_seed + static_cast<std::uint64_t>(unseen_set) * unseen_shakes,
+                     unseen_shakes);
       const shaken_runs trial =
           rehearsed.missed.empty() ? run_shaken(start_, found.route, unseen) : shaken_runs{};
       const bool tried_unseen = rehearsed.missed.empty();
