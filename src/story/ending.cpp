@@ -274,8 +274,9 @@ void ending_old::create(world& w) {
   constexpr double below_middle = 268;
   w.audio.stop_all();
   const game_globals& g = globals(w);
-  camera = w.create<ending_camera>({g.screen_width / 2.0, w.room().height / 2.0 + below_middle}, 0);
-  // Behind the credits, which stand on the bottom bar.
+  // The helicopter comes at the camera's depth, behind the bars and the credits on them.
+  camera = w.create<ending_camera>({g.screen_width / 2.0, w.room().height / 2.0 + below_middle},
+                                   layers::instances);
   constexpr int bar_depth = layers::text + 1;
   auto& top = w.create<letterbox>({0, -letterbox::overhang}, bar_depth);
   auto& bottom = w.create<letterbox>({0, g.screen_height / 2.0}, bar_depth);

@@ -28,7 +28,7 @@ constexpr double rise_again_after = 300;
 constexpr double look_up_after = 6;
 
 // The helicopter comes down from above the room to hover over the water.
-constexpr point helicopter_start{350, -520};
+constexpr point helicopter_start{392, -520};  // its ladder hangs beside the hero
 constexpr double hover_above_water = 600;
 constexpr double helicopter_descent = 156;
 constexpr double meet_helicopter = 230;  // below its top, the camera stops where this is central

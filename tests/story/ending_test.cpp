@@ -90,7 +90,7 @@ TEST(ending_camera, climbs_again_once_a_shake_has_died_away) {
 // and the camera climbs to meet it and stops.
 TEST(ending_camera, pops_the_family_out_and_calls_the_helicopter_down) {
   test_game game;
-  game.enter(sea("place ending_exit_baby 400 478 delay=0.5\nplace ending_exit_pibbet 480 497\n"
+  game.enter(sea("place ending_exit_baby 400 470 delay=0.5\nplace ending_exit_pibbet 480 490\n"
                  "place ending_camera 480 270\n"),
              "Ending");
   game.run(1);
@@ -98,10 +98,10 @@ TEST(ending_camera, pops_the_family_out_and_calls_the_helicopter_down) {
   EXPECT_TRUE(camera.at_end);
   EXPECT_TRUE(game.heard("snd_splash"_sound));
   game.run(30);
-  EXPECT_EQ(game.the("ending_exit_baby").y, 478);
+  EXPECT_EQ(game.the("ending_exit_baby").y, 470);
   game.run(30);
-  EXPECT_EQ(game.the("ending_exit_baby").y, 428);
-  EXPECT_EQ(game.the("ending_exit_pibbet").y, 441);
+  EXPECT_EQ(game.the("ending_exit_baby").y, 420);
+  EXPECT_EQ(game.the("ending_exit_pibbet").y, 434);
   EXPECT_EQ(game.count("helicopter"), 0);
   game.run(260);
   EXPECT_EQ(game.count("helicopter"), 1);
