@@ -80,6 +80,16 @@ struct basin : test_game {
     }
   }
 
+  // By the keys: down off the step onto a button, and straight back up before the slime comes.
+  void press_by_keys(double button) {
+    walk_hero_to(*this, button);
+    run(10, {key::left, key::space});
+    run(4, {key::left});
+    run(10, {key::left, key::space});
+    run_until([&] { return hero().on_ground; }, {key::left}, 60);
+    walk_hero_to(*this, step_x);
+  }
+
   // Presses a group and waits until the slime is down again. Gives whether he was hit.
   bool soak_once(int number) {
     const int before = duke().boss_health;
@@ -292,6 +302,51 @@ TEST(boss13, a_crumb_splashes_once_in_the_slime) {
   room.forget_sounds();
   room.run(6);
   EXPECT_FALSE(room.heard("snd_splash"_sound));
+}
+
+// The whole fight by the keys, in either mode: a death in the slime brings the Duke back whole and
+// fighting at once, and then four presses by turns from the step break him up, and the key is his
+// once the slime has drained.
+TEST(boss13, is_beaten_by_keys_after_a_death_in_the_slime_in_either_mode) {
+  for (const bool hard : {false, true}) {
+    SCOPED_TRACE(hard);
+    basin room(hard);
+    room.until_fight();
+    walk_hero_to(room, basin::second_button);
+    room.press(1);
+    const auto first = room.duke().serial();
+    ASSERT_GE(room.run_until(
+                  [&] {
+                    const hero_body* him = room.w.first<hero_body>();
+                    return him == nullptr || him->dead;
+                  },
+                  {}, 200),
+              0);
+    ASSERT_GE(room.run_until(
+                  [&] {
+                    const boss13* again = room.w.first<boss13>();
+                    return again != nullptr && again->serial() != first &&
+                           room.w.exists<hero_body>();
+                  },
+                  {}, 600),
+              0);
+    EXPECT_EQ(room.duke().boss_health, 4);
+    ASSERT_GE(room.until_fight(), 0);
+
+    const int rounds = fight_between_buttons<boss13>(
+        room, basin::first_button, basin::second_button,
+        [&](double button) { room.press_by_keys(button); }, 300);
+    EXPECT_EQ(rounds, 4);
+    EXPECT_FALSE(room.hero().dead);
+    ASSERT_GE(room.run_until([&] { return room.w.exists<lock_key>(); }, {}, 300), 0);
+    room.run_until([&] { return !room.slime().up; }, {}, 300);
+    const point key = room.the<lock_key>().centre();
+    walk_hero_to(room, key.x, 6, 600);
+    room.forget_sounds();
+    room.run(30, {key::space});
+    EXPECT_TRUE(room.heard("snd_unlock"_sound));
+    EXPECT_FALSE(room.hero().dead);
+  }
 }
 
 TEST(boss13, fights_the_possum_without_a_word) {
