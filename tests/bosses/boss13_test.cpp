@@ -11,12 +11,14 @@
 #include "bosses/boss_button.h"
 #include "bosses/by_keys.h"
 #include "bosses/talk.h"
+#include "engine/catalogue.h"
 #include "frame/accounts.h"
 #include "frame/globals.h"
 #include "frame/units.h"
 #include "mechanics/crates.h"
 #include "mechanics/float_crate.h"
 #include "mechanics/lock_key.h"
+#include "platform/scripted/input_script.h"
 #include "stage/hero_body.h"
 #include "support/sketch.h"
 #include "support/test_game.h"
@@ -354,6 +356,23 @@ TEST(boss13, fights_the_possum_without_a_word) {
   globals(room.w).possum_mode = true;
   EXPECT_GE(room.until_fight(), 0);
   EXPECT_FALSE(room.duke().dialog_complete);
+}
+
+// His day's own stage, played by its fastest keys: the loaf is broken up, its key taken and the
+// child reached, in either mode, since he and his tank are the same in both.
+TEST(boss13, overflow_tower_is_won_by_its_keys_in_either_mode) {
+  const input_script route = read_input_script(route_path(test_rooms()->plan("Level169")->file));
+  for (const bool hard : {false, true}) {
+    SCOPED_TRACE(hard);
+    test_game game;
+    globals(game.w).hard_mode = hard;
+    game.w.enter_room("Level169");
+    ASSERT_TRUE(game.w.exists<boss13>());
+    for (input_playback playback(route); !playback.finished();) game.run(1, playback.next());
+    EXPECT_FALSE(game.w.exists<boss13>());
+    EXPECT_FALSE(game.w.exists<lock_key>());
+    EXPECT_TRUE(globals(game.w).stage_clear);
+  }
 }
 
 }  // namespace
