@@ -241,8 +241,6 @@ void boss13::begin_fight(world& w) {
   }
 }
 
-void boss13::step(world& w) { boss::step(w); }
-
 void boss13::fight(world& w) {
   const bool at_floor = keep_to_floor(w, *this);
   if (!dead && land(w, *this, at_floor)) timers.set(turn_timer, turn_frames);

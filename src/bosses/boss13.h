@@ -29,8 +29,8 @@ struct loaf_slice {
 
   static constexpr double hop_rise = 90;     // units, up
   static constexpr double hop_speed = 17.6;  // units, along
-  static constexpr double gravity_speed =
-      48;                            // units: the fall's cap is a half of it, a quarter at sea
+  // The cap of a fall is a half of this, in units; a quarter at sea.
+  static constexpr double gravity_speed = 48;
   static constexpr double pull = 2;  // units a frame, each frame
   static constexpr double sea_pull = 0.9;
   static constexpr double crouch_frames = 6;
@@ -102,7 +102,6 @@ struct boss13 : object<boss13, boss>, loaf_slice {
 
   void create(world& w) override;
   void on_timer(world& w, timer_id timer) override;
-  void step(world& w) override;
   void end_step(world& w) override;
   void draw(const world& w, canvas& c) const override;
   void on_removed(world& w) override;

@@ -27,6 +27,7 @@ namespace quorbel {
 namespace {
 
 using ::testing::Contains;
+using ::testing::ElementsAre;
 
 // Duke Doughbury's basin in small: a floor whose top is at y 640, with the slime under it 48 px
 // down, and a step two tiles high at the left end, where the hero stands beside the arena's two
@@ -263,7 +264,10 @@ TEST(boss13, four_soakings_break_up_the_loaf_in_either_mode) {
     ASSERT_EQ(room.count("boss13_dead"), 3);
     EXPECT_EQ(room.count("boss13_dead_slice"), 2);
     EXPECT_TRUE(room.heard("snd_sizzle"_sound));
-    EXPECT_TRUE(room.devices.playstation()->calls.empty());
+    EXPECT_TRUE(room.devices.playstation()->calls.empty());  // not until they burst
+    room.run(132);
+    EXPECT_THAT(room.devices.playstation()->calls, ElementsAre("trophy 0 6"));
+    EXPECT_EQ(room.count("lock_key"), 1);
   }
 }
 
