@@ -43,10 +43,10 @@ constexpr auto built_before_the_flip_rule = std::to_array<std::string_view>(
 // gold, but ten of eleven shakes lost it off the far end of the shelf, going for the key; with a
 // post there, searches of 9 and 14 minutes found no route. In Gobblestone's feast hall of 30 April
 // searches cut short at 14 and at 19 minutes found the same route, which eight of eleven shakes
-// keep; the first of the others dies in the hall that he hops about, on the way to his key. Duke
-// Doughbury's settling tank of 18 June waits for the slime to drain between presses, and its key
-// comes out wherever the Duke falls, so that a person's route must fetch it from either end of the
-// tank; a first search of 15 minutes ran out of time.
+// keep; the first of the others dies in the hall that he hops about, on the way to his key. In Duke
+// Doughbury's settling tank of 18 June each press must wait for the slime to drain, and the key
+// comes out wherever the Duke falls: a search of 15 minutes went for the locks without a fight,
+// and one of 20 minutes with waypoints over the two buttons never soaked him.
 constexpr auto awaiting_a_persons_route = std::to_array<std::string_view>(
     {"Level5",   "Level6",   "Level8",   "Level9",   "Level10",  "Level11",  "Level12",  "Level13",
      "Level14",  "Level16",  "Level17",  "Level18",  "Level19",  "Level20",  "Level22",  "Level25",
