@@ -34,8 +34,6 @@ using ::testing::ElementsAre;
 // buttons, out of reach of the train's hops.
 struct basin : test_game {
   static constexpr double floor_y = 20 * 32;
-  static constexpr double slime_y = floor_y + 48;
-  static constexpr double duke_x = 30 * 32;
   static constexpr double step_x = 80;                 // the hero's place on the step
   static constexpr double first_button = 7 * 32 + 32;  // middles
   static constexpr double second_button = 9 * 32 + 32;
