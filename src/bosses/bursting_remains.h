@@ -7,8 +7,8 @@ namespace quorbel {
 struct lock_key;
 
 // What is left of a boss that goes out with a bang: it flashes white for a moment, and a second
-// later shakes the view and bursts into its pieces, leaving the key to the way out. The key is
-// measured down from the remains' top by their width, not their height.
+// later shakes the view and bursts into its pieces, leaving the key to the way out. Unless a kind
+// says otherwise, the key is measured down from the remains' top by their width, not their height.
 struct bursting_remains : object<bursting_remains> {
   void create(world& w) override;
   void on_timer(world& w, timer_id timer) override;
@@ -23,6 +23,12 @@ struct bursting_remains : object<bursting_remains> {
   virtual void scatter(world& w) = 0;
   // Whatever more the burst does, once the key is out.
   virtual void after_burst(world& /*w*/, lock_key& /*key*/) {}
+
+  // Frames from the remains' making to their burst.
+  virtual double burst_after() const { return burst_frames; }
+  // A boss that comes apart in several pieces leaves its key in one of them.
+  virtual bool leaves_key() const { return true; }
+  virtual bool key_by_width() const { return true; }
 
  private:
   enum : timer_id { flash_timer, burst_timer };
