@@ -7,11 +7,13 @@
 
 #include "bosses/boss14.h"
 #include "bosses/boss14_arena.h"
+#include "bosses/by_keys.h"
 #include "bosses/talk.h"
 #include "frame/accounts.h"
 #include "frame/globals.h"
 #include "mechanics/crates.h"
 #include "mechanics/lock_key.h"
+#include "mechanics/switch_blocks.h"
 #include "stage/hero_body.h"
 #include "support/sketch.h"
 #include "support/test_game.h"
@@ -276,6 +278,98 @@ TEST(boss14, its_remains_report_the_trophy_and_throw_lumps_of_their_ring) {
   }
   EXPECT_EQ(third_rings, 8);
   EXPECT_EQ(room.count("boss14_gibs"), 16);
+}
+
+// His day's own stage: a dune either side of his bed, where the barrels land, and a door in the
+// cliff beyond that his key opens.
+struct down_under : test_game {
+  static constexpr double dune_top = 15 * 32;
+  static constexpr double bed_left = 28 * 32;
+  static constexpr double bed_right = 46 * 32;
+
+  explicit down_under(bool hard) {
+    globals(w).hard_mode = hard;
+    w.enter_room("Level68");
+    emerge();
+  }
+
+  hero_body& hero() { return the<hero_body>(); }
+
+  // A barrel at rest on one of the dunes, or null.
+  big_crate* waiting_barrel() {
+    for (big_crate& each : w.all<big_crate>()) {
+      if (each.boss14_barrel && each.on_ground && each.y < dune_top) return &each;
+    }
+    return nullptr;
+  }
+
+  // Sets him down behind the barrel and pushes it off the dune into the bed, then steps back out
+  // of the way of the next.
+  void push_in(big_crate& barrel) {
+    const bool from_left = barrel.x < bed_left;
+    drop_hero_at(*this, {from_left ? barrel.x - 24 : barrel.x + 88, dune_top - 30});
+    const handle<big_crate> it = barrel;
+    run_until(
+        [&] {
+          const big_crate* rolling = w.get(it);
+          return rolling == nullptr || rolling->y > dune_top - 60;
+        },
+        {from_left ? key::right : key::left}, 240);
+    walk_hero_to(*this, from_left ? bed_left - 128 : bed_right + 128, 8, 120);
+  }
+
+  // Pushes in each barrel as it comes, once he is over the last. Gives the barrels that it took
+  // until he has as much health left as that, or -1.
+  int fight(int down_to = 0) {
+    for (int barrel = 0; barrel < 20; ++barrel) {
+      const boss14* him = w.first<boss14>();
+      if (him == nullptr || him->boss_health <= down_to) return barrel;
+      if (hero().dead) return -1;
+      if (run_until([&] { return waiting_barrel() != nullptr && !w.first<boss14>()->hurt; }, {},
+                    400) < 0) {
+        return -1;
+      }
+      const int health = him->boss_health;
+      push_in(*waiting_barrel());
+      run_until(
+          [&] {
+            const boss14* still = w.first<boss14>();
+            return still == nullptr || still->boss_health < health;
+          },
+          {}, 400);
+    }
+    return -1;
+  }
+};
+
+TEST(boss14, is_beaten_on_his_beach_by_keys_in_either_mode_and_a_retry_skips_his_talk) {
+  for (const bool hard : {false, true}) {
+    SCOPED_TRACE(hard);
+    down_under beach(hard);
+    drop_hero_at(beach, {22 * 32, down_under::dune_top - 30});
+    ASSERT_GE(beach.run_until([&] { return globals(beach.w).dialog_box_open; }, {}, 300), 0);
+    EXPECT_GE(read_the_talk(beach), 11);
+    ASSERT_GE(beach.run_until([&] { return beach.the<boss14>().go; }, {}, 60), 0);
+    ASSERT_GE(beach.fight(3), 0);
+    EXPECT_FALSE(beach.hero().dead);
+
+    ASSERT_GE(die_and_come_back<boss14>(beach, 5), 0);
+    beach.emerge();
+    drop_hero_at(beach, {22 * 32, down_under::dune_top - 30});
+    ASSERT_GE(beach.run_until([&] { return beach.the<boss14>().go; }, {}, 120), 0);
+    EXPECT_FALSE(globals(beach.w).dialog_box_open);
+    ASSERT_GE(beach.fight(), 0);
+    EXPECT_FALSE(beach.w.exists<boss14>());
+    EXPECT_FALSE(beach.hero().dead);
+
+    ASSERT_GE(beach.run_until([&] { return beach.w.exists<lock_key>(); }, {}, 80), 0);
+    const lock_key& key = beach.the<lock_key>();
+    drop_hero_at(beach, {key.x + 16, down_under::dune_top + 20});
+    beach.hero().place(key.centre());
+    beach.run(90);
+    EXPECT_FALSE(beach.w.exists<lock_key>());
+    EXPECT_FALSE(beach.w.exists<locked_block>());
+  }
 }
 
 }  // namespace
