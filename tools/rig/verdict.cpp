@@ -46,9 +46,9 @@ constexpr auto built_before_the_flip_rule = std::to_array<std::string_view>(
 // keep; the first of the others dies in the hall that he hops about, on the way to his key. On
 // 9 March's beach, on first cuts of its dunes, searches of 12 and 14 minutes beat Lugsworth a
 // little over the target, but five and then seven of eleven shakes lost the route, some short of
-// the top of a burrow's shaft and others after a barrel, off the dune into him; on the dunes as
-// they are a rehearsing search of 16 minutes kept its copies together only as far as the tunnel
-// under the far dune.
+// the top of a burrow's shaft and others after a barrel, off the dune into him. Rehearsing
+// searches of 16 and 13 minutes, the second with the shafts as zigzags of planks a tile apart,
+// kept their copies together only as far as the tunnel under the far dune, and then his head.
 constexpr auto awaiting_a_persons_route = std::to_array<std::string_view>(
     {"Level6",   "Level8",   "Level9",   "Level10",  "Level11",  "Level12",  "Level13",  "Level14",
      "Level16",  "Level17",  "Level18",  "Level19",  "Level20",  "Level22",  "Level25",  "Level26",
