@@ -19,10 +19,8 @@ void bursting_remains::on_timer(world& w, timer_id timer) {
   if (timer != burst_timer) return;
   shake_camera(w, burst_shake);
   rumble_from(w, *this, sided_rumble::cannon);
-  if (leaves_key()) {
-    after_burst(w,
-                boss::leave_key(w, *this, key_entrance::bobbing, /*measures_down_by_width=*/true));
-  }
+  if (leaves_key())
+    after_burst(w, boss::leave_key(w, *this, key_entrance::bobbing, key_by_width()));
   play_sound(w, "snd_explode"_sound);
   scatter(w);
   w.remove(*this);

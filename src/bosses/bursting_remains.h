@@ -8,7 +8,8 @@ struct lock_key;
 
 // What is left of a boss that goes out with a bang: it flashes white for a moment, and a second
 // later (or when its boss says) shakes the view and bursts into its pieces, leaving the key to the
-// way out. The key is measured down from the remains' top by their width, not their height.
+// way out. Unless a kind says otherwise, the key is measured down from the remains' top by their
+// width, not their height.
 struct bursting_remains : object<bursting_remains> {
   void create(world& w) override;
   void on_timer(world& w, timer_id timer) override;
@@ -25,6 +26,7 @@ struct bursting_remains : object<bursting_remains> {
   virtual double burst_frames() const { return 60; }
   // A boss that falls apart in several pieces leaves one key, from one of them.
   virtual bool leaves_key() const { return true; }
+  virtual bool key_by_width() const { return true; }
 
   // Throws the boss's own pieces, as the last thing before the remains go.
   virtual void scatter(world& w) = 0;

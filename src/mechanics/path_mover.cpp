@@ -22,22 +22,26 @@ void path_mover::begin_path(const world& w, instance& self, const path_style& st
   move_speed *= hard_factor(w, style.hard_factor);
   delay += style.start_lag;
   const bool unprompted = style.eager ? !path_string.empty() : has_route() && !touch_to_start;
-  if (unprompted && !rc) self.timers.set(path_step_timer, seconds(delay));
+  if (unprompted && !rc) self.timers.set(path_timer(path_step_timer), seconds(delay));
 }
 
 void path_mover::start_path(instance& self) {
   if (!touch_to_start || !style_.takes_cue) return;
   touch_to_start = false;
-  self.timers.set(path_step_timer, seconds(delay));
+  self.timers.set(path_timer(path_step_timer), seconds(delay));
+}
+
+void path_mover::set_off_after_delay(instance& self) const {
+  self.timers.set(path_timer(path_step_timer), seconds(delay));
 }
 
 void path_mover::run_rc_path(instance& self) const {
-  if (rc && !moving_) self.timers.set(path_step_timer, remote_lag);
+  if (rc && !moving_) self.timers.set(path_timer(path_step_timer), remote_lag);
 }
 
 void path_mover::on_path_timer(world& w, instance& self, timer_id timer) {
-  if (timer == path_step_timer && !path_string.empty()) take_step(w, self);
-  if (timer == path_end_timer) moving_ = false;
+  if (timer == path_timer(path_step_timer) && !path_string.empty()) take_step(w, self);
+  if (timer == path_timer(path_end_timer)) moving_ = false;
 }
 
 double path_mover::step_duration() const {
@@ -50,7 +54,7 @@ void path_mover::take_step(world& w, instance& self) {
   const path_step& step = path_string[move_count_];
   const point heading = reverse ? step.heading * -1 : step.heading;
   if (step.moves()) {
-    w.tweens.move_by(self, heading * (tile_size * step.count * style_.stride),
+    w.tweens.move_by(path_carrier(w, self), heading * (tile_size * step.count * style_.stride),
                      seconds(move_speed) * step.count, ease ? curve::quad_in_out : curve::linear);
   } else if (step.thud && last_heading_ != point{} && on_screen(w, self)) {
     thud(w, self);
@@ -73,10 +77,10 @@ void path_mover::schedule_next_step(world& w, instance& self, int count) {
   if (pass_over && (no_repeat || style_.end == path_style::ending::stop)) {
     on_last_path_step(w);
   } else if (pass_over && rc) {
-    self.timers.set(path_end_timer, seconds(duration + rest_after_remote_pass));
+    self.timers.set(path_timer(path_end_timer), seconds(duration + rest_after_remote_pass));
     reverse = !reverse;
   } else {
-    self.timers.set(path_step_timer, seconds(duration + rest_between_steps));
+    self.timers.set(path_timer(path_step_timer), seconds(duration + rest_between_steps));
   }
 }
 

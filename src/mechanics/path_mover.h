@@ -58,6 +58,14 @@ class path_mover {
 
   void on_path_timer(world& w, instance& self, timer_id timer);
 
+  // For a mover that sets off by its own rule rather than at creation: its first step comes
+  // `delay` seconds from now.
+  void set_off_after_delay(instance& self) const;
+
+  // For a type whose own timers come first: the mover's then count from `first`.
+  void number_path_timers_from(timer_id first) { first_timer_ = first; }
+  timer_id path_timer(timer_id own) const { return first_timer_ + own; }
+
   bool has_route() const { return !path_string.empty() && move_speed > 0; }
 
   // It has begun, and has not finished a remote pass.
@@ -85,6 +93,9 @@ class path_mover {
   // The last step of a route that does not repeat has begun.
   virtual void on_last_path_step(world& /*w*/) {}
 
+  // What the steps move: the mover itself, unless it rides on something else that carries it.
+  virtual instance& path_carrier(world& /*w*/, instance& self) { return self; }
+
  private:
   void take_step(world& w, instance& self);
   void thud(world& w, const instance& self) const;
@@ -94,6 +105,7 @@ class path_mover {
   point last_heading_;
   int move_count_ = 0;
   int latest_step_ = 0;
+  timer_id first_timer_ = 0;
   bool moving_ = false;
 };
 

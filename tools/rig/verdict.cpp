@@ -47,12 +47,17 @@ constexpr auto built_before_the_flip_rule = std::to_array<std::string_view>(
 // Doughbury's settling tank of 18 June each press must wait for the slime to drain, and the key
 // comes out wherever the Duke falls: a search of 15 minutes went for the locks without a fight,
 // and one of 20 minutes with waypoints over the two buttons never soaked him.
+// On 9 March's beach, on first cuts of its dunes, searches of 12 and 14 minutes beat Lugsworth a
+// little over the target, but five and then seven of eleven shakes lost the route, some short of
+// the top of a burrow's shaft and others after a barrel, off the dune into him. Rehearsing
+// searches of 16 and 13 minutes, the second with the shafts as zigzags of planks a tile apart,
+// kept their copies together only as far as the tunnel under the far dune, and then his head.
 constexpr auto awaiting_a_persons_route = std::to_array<std::string_view>(
     {"Level6",   "Level8",   "Level9",   "Level10",  "Level11",  "Level12",  "Level13",  "Level14",
      "Level16",  "Level17",  "Level18",  "Level19",  "Level20",  "Level22",  "Level25",  "Level26",
      "Level27",  "Level29",  "Level30",  "Level41",  "Level45",  "Level50",  "Level102", "Level131",
      "Level359", "Level361", "Level364", "Level365", "Level366", "Level158", "Level298", "Level326",
-     "Level332", "Level191", "Level120", "Level187", "Level169"});
+     "Level332", "Level191", "Level120", "Level187", "Level169", "Level68"});
 
 // The check's own shakes, which rig solve never sees.
 constexpr std::array<std::uint64_t, 10> check_seeds{101, 102, 103, 104, 105,
