@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bosses/boss11_arena.h"
 #include "bosses/boss_spikes.h"
 #include "frame/sounds.h"
 #include "hazards/boulder_generator.h"
@@ -27,7 +28,7 @@ constexpr int cannon_arena = 2;
 constexpr int floor_spike_arena = 4;
 constexpr int wall_spike_arena = 5;
 constexpr int boulder_arena = 9;
-constexpr int barrier_arena = 11;  // its buttons are raised side by side, by the arena
+constexpr int barrier_arena = 11;  // its buttons are raised side by side, by the arena itself
 
 // Every instance of a kind fires when the first one listens to this group.
 template <class Kind, class Fire>
@@ -50,6 +51,7 @@ void boss_button::describe(kind<boss_button>& k) {
 
 void boss_button::create(world& /*w*/) {
   frame = channel_frame(button_number);
+  home_y = y;
   if (hide) y += travel;
 }
 
@@ -114,7 +116,7 @@ void boss_button::complete(world& w) {
   set_off_device(w);
   if (boss != barrier_arena) reraise_boss_buttons(w);
   hide = true;
-  w.tweens.move_by(*this, {0, travel}, sink_frames, curve::quad_in_out);
+  w.tweens.move_to(*this, {x, home_y + travel}, sink_frames, curve::quad_in_out);
 }
 
 void boss_button::set_off_device(world& w) const {
@@ -137,6 +139,7 @@ void boss_button::set_off_device(world& w) const {
     case boulder_arena:
       for (const boulder_generator& hole : w.all<boulder_generator>()) hole.spawn_boulder(w);
       break;
+    case barrier_arena: set_off_crate_drop(w); break;
     default:
       for (arena_devices& device : w.all<arena_devices>()) {
         if (device.driven_by() == boss) device.set_off(w, *this);
@@ -158,9 +161,10 @@ void boss_button::reraise_boss_buttons(world& w) const {
 }
 
 void boss_button::rise(world& w) {
-  w.tweens.move_by(*this, {0, -travel}, sink_frames, curve::quad_in_out);
+  if (!hide && !unlocked) return;
+  w.tweens.move_to(*this, {x, home_y}, sink_frames, curve::quad_in_out);
   sprite = up_look;
-  timers.set(rearm_timer, sink_frames);
+  if (!timers.running(rearm_timer)) timers.set(rearm_timer, sink_frames);
 }
 
 void boss_button::sink_for_good(world& w) {
