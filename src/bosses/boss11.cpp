@@ -110,11 +110,12 @@ void boss11::flip_banger(world& w) {
   banger.hspeed = toward(left, units(banger_speed));
 }
 
-// Whatever drops on him is gone at once, hit or not.
+// Whatever drops on him is gone at once, hit or not. Before his fight he has not even finished
+// saying hello: a crate then costs him nothing.
 void boss11::touch_crate(world& w, big_crate& crate) {
   if (crate.removed()) return;
   w.remove(crate);
-  if (hurt || dead) return;
+  if (!go || hurt || dead) return;
   if (take_hit(w)) {
     die(w);
     turn_into_remains<boss11_dead>(w);

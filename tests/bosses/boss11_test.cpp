@@ -290,8 +290,19 @@ TEST(boss11, an_eager_hero_lifts_no_button_and_slides_no_gate_beyond_its_one_ste
 }
 
 // A crate that lands on him while he is still smarting is gone at once, and costs him nothing:
-// he changes ends on time all the same.
-TEST(boss11, a_crate_on_him_while_he_is_hurt_is_removed_for_nothing) {
+// he changes ends on time all the same. Nor does one that falls on him while he is still saying
+// hello.
+TEST(boss11, a_crate_on_him_while_he_is_hurt_or_before_his_fight_is_removed_for_nothing) {
+  {
+    kitchen room(false, /*heard_it_all=*/false);
+    room.emerge();
+    ASSERT_GE(room.run_until([&] { return globals(room.w).dialog_box_open; }), 0);
+    boss11& him = room.gumbo();
+    const handle<big_crate> dropped = room.w.create<big_crate>({him.x + 48, him.y - 80}, 0);
+    ASSERT_GE(room.run_until([&] { return room.w.get(dropped) == nullptr; }, {}, 60), 0);
+    EXPECT_EQ(him.boss_health, 3);
+    EXPECT_FALSE(him.hurt);
+  }
   kitchen room;
   room.until_fight();
   room.keep_hero_safe();
@@ -329,6 +340,112 @@ TEST(boss11, the_mud_without_him_only_swallows_the_crate) {
     EXPECT_TRUE(each.hide);
   }
   EXPECT_EQ(now, lying_at);
+}
+
+}  // namespace
+}  // namespace quorbel
+
+namespace quorbel {
+namespace {
+
+// His kitchen on 11 December, played by keys: the hero comes down the chimney, hears him out, and
+// runs for whichever button is up, jumping twice over each banger that rolls at him, until the key
+// is out; then he takes it, opens the hatch and goes down to the child. A retry after a death
+// skips the talk.
+struct gumbos_kitchen : test_game {
+  static constexpr point chimney_foot{80 * 32 + 16, 860};
+
+  explicit gumbos_kitchen(bool hard) {
+    globals(w).hard_mode = hard;
+    w.enter_room("Level345");
+    emerge();
+  }
+
+  hero_body& hero() { return the<hero_body>(); }
+
+  void come_down() { drop_hero_at(*this, chimney_foot); }
+
+  // A banger on its way to him, near enough to jump.
+  bool banger_coming() {
+    const hero_body& him = hero();
+    for (const big_sausage& banger : w.all<big_sausage>()) {
+      if (banger.dead) continue;
+      const box body = banger.bounds();
+      const double gap = banger.hspeed > 0 ? him.x - body.right : body.left - him.x;
+      if (gap > 0 && gap < 90) return true;
+    }
+    return false;
+  }
+
+  // One frame toward `target`, jumping twice over a banger on its way to him.
+  void chase(double target, int& jumping) {
+    input_state keys;
+    const double dx = target - hero().x;
+    if (dx > 6) keys.keys.set(key::right);
+    if (dx < -6) keys.keys.set(key::left);
+    if (jumping == 0 && hero().on_ground && banger_coming()) jumping = 26;
+    if (jumping > 0) {
+      if (jumping > 16 || jumping <= 12) keys.keys.set(key::space);
+      --jumping;
+    }
+    run(1, keys);
+  }
+
+  // From button to button until he is gone or has `down_to` health left. Gives the frames that it
+  // took, or -1 if the hero died or time ran out.
+  int fight(int down_to = 0) {
+    int jumping = 0;
+    for (int frame = 0; frame < 3000; ++frame) {
+      const boss11* gumbo = w.first<boss11>();
+      if (gumbo == nullptr || gumbo->boss_health <= down_to) return frame;
+      if (hero().dead) return -1;
+      double target = hero().x;
+      for (const boss_button& each : w.all<boss_button>()) {
+        if (!each.hide && !each.unlocked) target = each.x + 32;
+      }
+      chase(target, jumping);
+    }
+    return -1;
+  }
+};
+
+TEST(boss11, is_beaten_in_his_kitchen_by_keys_in_either_mode_and_a_retry_skips_his_talk) {
+  for (const bool hard : {false, true}) {
+    SCOPED_TRACE(hard);
+    gumbos_kitchen kitchen(hard);
+    kitchen.come_down();
+    ASSERT_GE(kitchen.run_until([&] { return globals(kitchen.w).dialog_box_open; }, {}, 120), 0);
+    EXPECT_GE(read_the_talk(kitchen), 7);
+    boss11& him = kitchen.the<boss11>();
+    ASSERT_GE(kitchen.run_until([&] { return him.go; }, {}, 60), 0);
+    ASSERT_GE(kitchen.fight(2), 0);
+
+    ASSERT_GE(die_and_come_back<boss11>(kitchen, 3), 0);
+    kitchen.emerge();
+    kitchen.come_down();
+    EXPECT_GE(kitchen.run_until([&] { return kitchen.the<boss11>().go; }, {}, 120), 0);
+    EXPECT_FALSE(globals(kitchen.w).dialog_box_open);
+    EXPECT_GT(kitchen.fight(), 0);
+    ASSERT_FALSE(kitchen.w.exists<boss11>());
+    ASSERT_GE(kitchen.run_until([&] { return kitchen.w.exists<lock_key>(); }, {}, 90), 0);
+
+    // Into the wallow, up for the key, out again, and down through the hatch to the child.
+    const lock_key& key = kitchen.the<lock_key>();
+    int jumping = 0;
+    const handle<lock_key> waiting = key;
+    for (int frame = 0; frame < 400 && kitchen.w.get(waiting) != nullptr; ++frame) {
+      if (kitchen.hero().on_ground && kitchen.hero().y > key.y + 32) jumping = 26;
+      kitchen.chase(key.x + 16, jumping);
+    }
+    EXPECT_FALSE(kitchen.w.exists<lock_key>());
+    kitchen.run(10, {key::right, key::space});
+    kitchen.run(4, {key::right});
+    kitchen.run(12, {key::right, key::space});
+    walk_hero_to(kitchen, gumbos_kitchen::chimney_foot.x, 6, 300);
+    kitchen.run_until([&] { return globals(kitchen.w).stage_clear; }, {key::right}, 600);
+    EXPECT_TRUE(globals(kitchen.w).stage_clear);
+    EXPECT_FALSE(kitchen.hero().dead);
+  }
 }
 
 }  // namespace
