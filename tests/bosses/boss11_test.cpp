@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -348,12 +350,13 @@ TEST(boss11, the_mud_without_him_only_swallows_the_crate) {
 namespace quorbel {
 namespace {
 
-// His kitchen on 11 December, played by keys: the hero comes down the chimney, hears him out, and
-// runs for whichever button is up, jumping twice over each banger that rolls at him, until the key
-// is out; then he takes it, opens the hatch and goes down to the child. A retry after a death
+// His kitchen on 11 December, played by keys: the hero comes down the chimney onto the counter,
+// hears him out, waits there while a banger rolls, and in between runs for whichever button is up,
+// until the key is out; then he takes it, opens the hatch in the counter and goes down to the
+// child. A retry after a death
 // skips the talk.
 struct gumbos_kitchen : test_game {
-  static constexpr point chimney_foot{80 * 32 + 16, 860};
+  static constexpr point chimney_foot{80 * 32 + 16, 820};
 
   explicit gumbos_kitchen(bool hard) {
     globals(w).hard_mode = hard;
@@ -399,9 +402,14 @@ struct gumbos_kitchen : test_game {
       const boss11* gumbo = w.first<boss11>();
       if (gumbo == nullptr || gumbo->boss_health <= down_to) return frame;
       if (hero().dead) return -1;
-      double target = hero().x;
-      for (const boss_button& each : w.all<boss_button>()) {
-        if (!each.hide && !each.unlocked) target = each.x + 32;
+      double target = chimney_foot.x;
+      if (!w.exists<big_sausage>()) {
+        for (const boss_button& each : w.all<boss_button>()) {
+          if (!each.hide && !each.unlocked) target = each.x + 32;
+        }
+      }
+      if (hero().on_ground && hero().y > chimney_foot.y + 20 && std::abs(target - hero().x) > 48) {
+        jumping = std::max(jumping, 10);  // up onto the counter
       }
       chase(target, jumping);
     }
@@ -438,10 +446,11 @@ TEST(boss11, is_beaten_in_his_kitchen_by_keys_in_either_mode_and_a_retry_skips_h
       kitchen.chase(key.x + 16, jumping);
     }
     EXPECT_FALSE(kitchen.w.exists<lock_key>());
-    kitchen.run(10, {key::right, key::space});
-    kitchen.run(4, {key::right});
-    kitchen.run(12, {key::right, key::space});
-    walk_hero_to(kitchen, gumbos_kitchen::chimney_foot.x, 6, 300);
+    const double hatch = gumbos_kitchen::chimney_foot.x;
+    for (int frame = 0; frame < 400 && kitchen.hero().y < 960; ++frame) {
+      if (kitchen.hero().on_ground && std::abs(kitchen.hero().x - hatch) > 48) jumping = 26;
+      kitchen.chase(hatch, jumping);
+    }
     kitchen.run_until([&] { return globals(kitchen.w).stage_clear; }, {key::right}, 600);
     EXPECT_TRUE(globals(kitchen.w).stage_clear);
     EXPECT_FALSE(kitchen.hero().dead);
