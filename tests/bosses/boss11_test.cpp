@@ -319,6 +319,13 @@ TEST(boss11, a_crate_on_him_while_he_is_hurt_or_before_his_fight_is_removed_for_
   EXPECT_EQ(room.run_until([&] { return !him.hurt; }, {}, 200) + 20 + falling, 108);
 }
 
+TEST(boss11, his_remains_unlock_the_playstations_second_trophy) {
+  kitchen room(false, true, operating_system::ps4);
+  room.emerge();
+  room.w.create<boss11_dead>({kitchen::left_seat, 544}, 300);
+  EXPECT_THAT(room.devices.playstation()->calls, ElementsAre("trophy 0 2"));
+}
+
 // Once he is gone, the mud only swallows what falls in: every button stays down where his death
 // put it.
 TEST(boss11, the_mud_without_him_only_swallows_the_crate) {
