@@ -43,9 +43,10 @@ constexpr auto built_before_the_flip_rule = std::to_array<std::string_view>(
 // gold, but ten of eleven shakes lost it off the far end of the shelf, going for the key; with a
 // post there, searches of 9 and 14 minutes found no route. In Gobblestone's feast hall of 30 April
 // searches cut short at 14 and at 19 minutes found the same route, which eight of eleven shakes
-// keep; the first of the others dies in the hall that he hops about, on the way to his key. In Big
-// Gumbo's kitchen of 11 December a search of nine minutes found no way past his bangers that held
-// for every shaken copy.
+// keep; the first of the others dies in the hall that he hops about, on the way to his key. Over
+// Big Gumbo's bog of 11 December two searches of 15 minutes found routes that beat him, but eight
+// and ten of eleven shakes lost them, first off the end of the third ferry and on the long drift;
+// with jetties and wide ferries since, one of 12 minutes found none.
 constexpr auto awaiting_a_persons_route = std::to_array<std::string_view>(
     {"Level5",   "Level6",   "Level8",   "Level9",   "Level10",  "Level11",  "Level12",  "Level13",
      "Level14",  "Level16",  "Level17",  "Level18",  "Level19",  "Level20",  "Level22",  "Level25",
