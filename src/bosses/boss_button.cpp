@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bosses/boss11_arena.h"
 #include "bosses/boss13_water.h"
 #include "bosses/boss_spikes.h"
 #include "frame/sounds.h"
@@ -29,7 +30,7 @@ constexpr int floor_spike_arena = 4;
 constexpr int wall_spike_arena = 5;
 constexpr int boulder_arena = 9;
 constexpr int slime_arena = 13;
-constexpr int barrier_arena = 11;  // its buttons are raised side by side, by the arena
+constexpr int barrier_arena = 11;  // its buttons are raised side by side, by the arena itself
 
 // Every instance of a kind fires when the first one listens to this group.
 template <class Kind, class Fire>
@@ -52,6 +53,7 @@ void boss_button::describe(kind<boss_button>& k) {
 
 void boss_button::create(world& /*w*/) {
   frame = channel_frame(button_number);
+  home_y = y;
   if (hide) y += travel;
 }
 
@@ -116,7 +118,7 @@ void boss_button::complete(world& w) {
   set_off_device(w);
   if (boss != barrier_arena) reraise_boss_buttons(w);
   hide = true;
-  w.tweens.move_by(*this, {0, travel}, sink_frames, curve::quad_in_out);
+  w.tweens.move_to(*this, {x, home_y + travel}, sink_frames, curve::quad_in_out);
 }
 
 void boss_button::set_off_device(world& w) const {
@@ -142,6 +144,7 @@ void boss_button::set_off_device(world& w) const {
     case slime_arena:
       for (boss13_water& slime : w.all<boss13_water>()) slime.call_rise();
       break;
+    case barrier_arena: set_off_crate_drop(w); break;
     default:
       for (arena_devices& device : w.all<arena_devices>()) {
         if (device.driven_by() == boss) device.set_off(w, *this);
@@ -163,9 +166,10 @@ void boss_button::reraise_boss_buttons(world& w) const {
 }
 
 void boss_button::rise(world& w) {
-  w.tweens.move_by(*this, {0, -travel}, sink_frames, curve::quad_in_out);
+  if (!hide && !unlocked) return;
+  w.tweens.move_to(*this, {x, home_y}, sink_frames, curve::quad_in_out);
   sprite = up_look;
-  timers.set(rearm_timer, sink_frames);
+  if (!timers.running(rearm_timer)) timers.set(rearm_timer, sink_frames);
 }
 
 void boss_button::sink_for_good(world& w) {

@@ -39,10 +39,16 @@ struct boss_button : object<boss_button> {
   // At the boss's death: down another 32 pixels, and never pressed again.
   void sink_for_good(world& w);
 
+  // Back up to its place, and pressable again 24 frames from now. However often it is asked, it
+  // never goes above its place; one that is up and armed is left alone.
+  void rise(world& w);
+
   int button_number = 0;
   int boss = 1;
   bool hide = false;
   bool left = false;  // the side of the arena that it serves
+
+  double home_y = 0;  // its place, where it stands when up
 
   bool disable = false;  // presses are ignored, while a boss falls into its pit
   bool button_is_pressed = false;
@@ -59,7 +65,6 @@ struct boss_button : object<boss_button> {
   bool group_is_down(world& w);
   void complete(world& w);
   void set_off_device(world& w) const;
-  void rise(world& w);
 
   std::vector<handle<boss_button>> group_;
   std::vector<handle<button_block>> blocks_;

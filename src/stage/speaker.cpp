@@ -23,6 +23,7 @@ constexpr int fizzwick_boss = 4;
 constexpr int rocky_road_boss = 5;
 constexpr int frank_boss = 6;
 constexpr int squeezer_boss = 7;
+constexpr int gumbo_boss = 11;
 constexpr int yolk_boss = 12;
 constexpr int gobblestone_boss = 9;
 constexpr int doughbury_boss = 13;
@@ -54,6 +55,7 @@ std::string_view voice_of(std::string_view id) {
   if (boss == rocky_road_boss) return "rockyroad";
   if (boss == frank_boss) return "frank";
   if (boss == squeezer_boss) return "foreman";
+  if (boss == gumbo_boss) return "gumbo";
   if (boss == yolk_boss) return "yolk";
   if (boss == gobblestone_boss) return "gobblestone";
   if (boss == doughbury_boss) return "doughbury";

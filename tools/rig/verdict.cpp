@@ -52,12 +52,15 @@ constexpr auto built_before_the_flip_rule = std::to_array<std::string_view>(
 // the top of a burrow's shaft and others after a barrel, off the dune into him. Rehearsing
 // searches of 16 and 13 minutes, the second with the shafts as zigzags of planks a tile apart,
 // kept their copies together only as far as the tunnel under the far dune, and then his head.
+// Over Big Gumbo's bog of 11 December two searches of 15 minutes found routes that beat him, but
+// eight and ten of eleven shakes lost them, first off the end of the third ferry and on the long
+// drift; with jetties and wide ferries since, one of 12 minutes found none.
 constexpr auto awaiting_a_persons_route = std::to_array<std::string_view>(
     {"Level6",   "Level8",   "Level9",   "Level10",  "Level11",  "Level12",  "Level13",  "Level14",
      "Level16",  "Level17",  "Level18",  "Level19",  "Level20",  "Level22",  "Level25",  "Level26",
      "Level27",  "Level29",  "Level30",  "Level41",  "Level45",  "Level50",  "Level102", "Level131",
      "Level359", "Level361", "Level364", "Level365", "Level366", "Level158", "Level298", "Level326",
-     "Level332", "Level191", "Level120", "Level187", "Level169", "Level68"});
+     "Level332", "Level191", "Level120", "Level187", "Level169", "Level68",  "Level345"});
 
 // The check's own shakes, which rig solve never sees.
 constexpr std::array<std::uint64_t, 10> check_seeds{101, 102, 103, 104, 105,
