@@ -45,11 +45,11 @@ struct jar_hall : test_game {
         "place boss_boundary_right 912 768\n"
         "place boss_boundary_top 336 752\n"
         "place boss_boundary_bottom 336 976\n"
-        "place fish_rocket_hatch 380 992\n"
-        "place fish_rocket_hatch 496 992\n"
-        "place fish_rocket_hatch 612 992\n"
-        "place fish_rocket_hatch 728 992\n"
-        "place fish_rocket_hatch 844 992\n" +
+        "place fish_rocket_hatch 432 992\n"
+        "place fish_rocket_hatch 519 992\n"
+        "place fish_rocket_hatch 606 992\n"
+        "place fish_rocket_hatch 694 992\n"
+        "place fish_rocket_hatch 782 992\n" +
         sketch(
             19,
             {"#......................................#", "#..........!!!!!!!!!!!!!!!!!!..........#",
