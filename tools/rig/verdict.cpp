@@ -44,7 +44,10 @@ constexpr auto built_before_the_flip_rule = std::to_array<std::string_view>(
 // post there, searches of 9 and 14 minutes found no route. In Gobblestone's feast hall of 30 April
 // searches cut short at 14 and at 19 minutes found the same route, which eight of eleven shakes
 // keep; the first of the others dies in the hall that he hops about, on the way to his key. In
-// Commodore Gherkin's trench of 3 October a search of 9 minutes found no route.
+// Commodore Gherkin's trench of 3 October two searches of 25 minutes found routes that shaken runs
+// lost, six of eleven by the urchins of the third shelf and then three of eleven in his pit, going
+// for the key while his last rockets still rose; with the hatches moved in from his walls, one of
+// 24 minutes found none.
 constexpr auto awaiting_a_persons_route = std::to_array<std::string_view>(
     {"Level5",   "Level6",   "Level8",   "Level9",   "Level10",  "Level11",  "Level12",  "Level13",
      "Level14",  "Level16",  "Level17",  "Level18",  "Level19",  "Level20",  "Level22",  "Level25",
