@@ -26,6 +26,7 @@ constexpr int squeezer_boss = 7;
 constexpr int gumbo_boss = 11;
 constexpr int yolk_boss = 12;
 constexpr int gobblestone_boss = 9;
+constexpr int gherkin_boss = 10;
 constexpr int doughbury_boss = 13;
 constexpr int lugsworth_boss = 14;
 
@@ -58,6 +59,7 @@ std::string_view voice_of(std::string_view id) {
   if (boss == gumbo_boss) return "gumbo";
   if (boss == yolk_boss) return "yolk";
   if (boss == gobblestone_boss) return "gobblestone";
+  if (boss == gherkin_boss) return "commodore";
   if (boss == doughbury_boss) return "doughbury";
   if (boss == lugsworth_boss) return "lugsworth";
   if (boss >= first_deep_boss) return "boss";

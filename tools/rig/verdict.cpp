@@ -55,12 +55,17 @@ constexpr auto built_before_the_flip_rule = std::to_array<std::string_view>(
 // Over Big Gumbo's bog of 11 December two searches of 15 minutes found routes that beat him, but
 // eight and ten of eleven shakes lost them, first off the end of the third ferry and on the long
 // drift; with jetties and wide ferries since, one of 12 minutes found none.
+// In Commodore Gherkin's trench of 3 October two searches of 25 minutes found routes that shaken
+// runs lost, six of eleven by the urchins of the third shelf and then three of eleven in his pit,
+// going for the key while his last rockets still rose; with the hatches moved in from his walls,
+// one of 24 minutes found none.
 constexpr auto awaiting_a_persons_route = std::to_array<std::string_view>(
-    {"Level6",   "Level8",   "Level9",   "Level10",  "Level11",  "Level12",  "Level13",  "Level14",
-     "Level16",  "Level17",  "Level18",  "Level19",  "Level20",  "Level22",  "Level25",  "Level26",
-     "Level27",  "Level29",  "Level30",  "Level41",  "Level45",  "Level50",  "Level102", "Level131",
-     "Level359", "Level361", "Level364", "Level365", "Level366", "Level158", "Level298", "Level326",
-     "Level332", "Level191", "Level120", "Level187", "Level169", "Level68",  "Level345"});
+    {"Level6",   "Level8",   "Level9",   "Level10",  "Level11",  "Level12",  "Level13",
+     "Level14",  "Level16",  "Level17",  "Level18",  "Level19",  "Level20",  "Level22",
+     "Level25",  "Level26",  "Level27",  "Level29",  "Level30",  "Level41",  "Level45",
+     "Level50",  "Level102", "Level131", "Level359", "Level361", "Level364", "Level365",
+     "Level366", "Level158", "Level298", "Level326", "Level332", "Level191", "Level120",
+     "Level187", "Level169", "Level68",  "Level345", "Level276"});
 
 // The check's own shakes, which rig solve never sees.
 constexpr std::array<std::uint64_t, 10> check_seeds{101, 102, 103, 104, 105,
