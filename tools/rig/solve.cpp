@@ -174,11 +174,12 @@ class persons_search {
         fmt::print("  {:5.1f} min: from {:.1f} s, no way on past column {}, row {}\n", minutes(),
                    from, round_down(found.end.x / tile_size), round_down(found.end.y / tile_size));
         // A search that came far before it stuck goes on from a little before where it stuck,
-        // and from further back each time that it sticks there again. One that stuck soon after
-        // it began to branch (where every copy could follow the foothold, which may be before
-        // the foothold's end) goes on from before that.
+        // and from further back each time that it sticks there, or no further on, again. One that
+        // stuck soon after it began to branch (where every copy could follow the foothold, which
+        // may be before the foothold's end) goes on from before that.
         const int stuck = found.route.frames();
-        if (stuck != last_stuck && stuck - found.branched_at > 2 * first_step_back) {
+        if (stuck > last_stuck + first_step_back &&
+            stuck - found.branched_at > 2 * first_step_back) {
           step_back = first_step_back;
         } else {
           step_back *= 2;
