@@ -84,7 +84,7 @@ constexpr int frames_to_walk_on = 30;
 // a set that it has never seen, or learn from that too and try the next set.
 constexpr std::uint64_t first_rehearsal_seed = 9001;
 constexpr std::uint64_t first_unseen_seed = 9501;
-constexpr int rehearsals = 30;
+constexpr int rehearsals = 60;
 constexpr int unseen_shakes = 30;
 constexpr int unseen_sets = 15;
 
