@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bosses/boss13_water.h"
 #include "bosses/boss_spikes.h"
 #include "frame/sounds.h"
 #include "hazards/boulder_generator.h"
@@ -27,6 +28,7 @@ constexpr int cannon_arena = 2;
 constexpr int floor_spike_arena = 4;
 constexpr int wall_spike_arena = 5;
 constexpr int boulder_arena = 9;
+constexpr int slime_arena = 13;
 constexpr int barrier_arena = 11;  // its buttons are raised side by side, by the arena
 
 // Every instance of a kind fires when the first one listens to this group.
@@ -136,6 +138,9 @@ void boss_button::set_off_device(world& w) const {
       break;
     case boulder_arena:
       for (const boulder_generator& hole : w.all<boulder_generator>()) hole.spawn_boulder(w);
+      break;
+    case slime_arena:
+      for (boss13_water& slime : w.all<boss13_water>()) slime.call_rise();
       break;
     default:
       for (arena_devices& device : w.all<arena_devices>()) {

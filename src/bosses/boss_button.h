@@ -12,8 +12,8 @@ struct crates;
 struct hero_body;
 
 // The arena's own machines, which a completed group of boss buttons sets off: a crusher, a crane,
-// a hive, a hatch, rising water... Each says which buttons drive it by their `boss` value. The
-// wall cannons, the boulder generators and the spikes are driven by name.
+// a hive, a hatch... Each says which buttons drive it by their `boss` value. The wall cannons, the
+// boulder generators, the spikes and the slime are driven by name.
 struct arena_devices : object<arena_devices> {
   virtual int driven_by() const = 0;
   virtual void set_off(world& w, const boss_button& group) = 0;

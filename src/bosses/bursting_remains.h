@@ -7,8 +7,8 @@ namespace quorbel {
 struct lock_key;
 
 // What is left of a boss that goes out with a bang: it flashes white for a moment, and a second
-// later shakes the view and bursts into its pieces, leaving the key to the way out. The key is
-// measured down from the remains' top by their width, not their height.
+// later (or when its boss says) shakes the view and bursts into its pieces, leaving the key to the
+// way out. The key is measured down from the remains' top by their width, not their height.
 struct bursting_remains : object<bursting_remains> {
   void create(world& w) override;
   void on_timer(world& w, timer_id timer) override;
@@ -16,8 +16,15 @@ struct bursting_remains : object<bursting_remains> {
 
  protected:
   static constexpr double flash_frames = 6;
-  static constexpr double burst_frames = 60;
   static constexpr double burst_shake = 1.2;
+
+  // A kind numbers its own timers from here.
+  static constexpr timer_id first_remains_timer = 2;
+
+  // From its making to its burst.
+  virtual double burst_frames() const { return 60; }
+  // A boss that falls apart in several pieces leaves one key, from one of them.
+  virtual bool leaves_key() const { return true; }
 
   // Throws the boss's own pieces, as the last thing before the remains go.
   virtual void scatter(world& w) = 0;

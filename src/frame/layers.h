@@ -13,6 +13,7 @@ inline constexpr int instances = 300;
 inline constexpr int instances2 = 400;
 inline constexpr int back_instances = 500;
 inline constexpr int props = 600;
+inline constexpr int ending_backdrops = 900;  // in front of the room's own
 inline constexpr int backdrops = 1000;
 
 }  // namespace quorbel::layers

@@ -25,6 +25,7 @@ constexpr int frank_boss = 6;
 constexpr int squeezer_boss = 7;
 constexpr int yolk_boss = 12;
 constexpr int gobblestone_boss = 9;
+constexpr int doughbury_boss = 13;
 
 // The number of an id such as "boss12", or 0 when it has another stem.
 int number_after(std::string_view stem, std::string_view id) {
@@ -54,6 +55,7 @@ std::string_view voice_of(std::string_view id) {
   if (boss == squeezer_boss) return "foreman";
   if (boss == yolk_boss) return "yolk";
   if (boss == gobblestone_boss) return "gobblestone";
+  if (boss == doughbury_boss) return "doughbury";
   if (boss >= first_deep_boss) return "boss";
   return "pibbet";
 }

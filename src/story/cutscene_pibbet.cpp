@@ -10,7 +10,7 @@
 namespace quorbel {
 namespace {
 
-enum : timer_id { run_timer, hop_timer, back_off_timer, sweat_timer, snooze_timer };
+constexpr int pile_drop_period = 12;
 
 constexpr int frames_to_hop = 42;
 constexpr int frames_to_run = 24;
@@ -31,6 +31,7 @@ void cutscene_pibbet::describe(kind<cutscene_pibbet>& k) {
 void cutscene_pibbet::create(world& w) {
   cutscene_actors::create(w);
   mask_turns = false;
+  timers.set(pile_drop_timer, pile_drop_period);
   if (in_ending()) {
     no_collide = true;
     turning_speed = ending_spin;
@@ -42,6 +43,8 @@ void cutscene_pibbet::create(world& w) {
 }
 
 void cutscene_pibbet::doze_off() { sprite = asleep; }
+
+void cutscene_pibbet::arm_baby_pile(double frames) { timers.set(start_baby_pile_timer, frames); }
 
 void cutscene_pibbet::wake_and_run_off(world& w) {
   start_up(w);
@@ -85,9 +88,16 @@ void cutscene_pibbet::on_timer(world& w, timer_id timer) {
       if (hspeed != 0) sweat(w);
       timers.set(sweat_timer, sweat_period);
       break;
-    default:
+    case snooze_timer:
       if (sprite == asleep) snooze(w);
       timers.set(snooze_timer, snooze_period);
+      break;
+    case pile_drop_timer:
+      timers.set(pile_drop_timer, pile_drop_period);
+      if (baby_pile_number > 0) drop_next_child(w);
+      break;
+    case start_baby_pile_timer: start_baby_pile(w); break;
+    default: pile_cue(w, pile_cue_++);
   }
 }
 

@@ -25,21 +25,17 @@ constexpr int recover_frames = 18;
 
 }  // namespace
 
-// The boulder drives it halfway into the ground.
-struct cutscene_sign : object<cutscene_sign> {
-  static void describe(kind<cutscene_sign>& k) {
-    k.sprite("spr_cutscene_sign"_sprite).sits(anchor::floor).contact(&cutscene_sign::touch);
-  }
+void cutscene_sign::describe(kind<cutscene_sign>& k) {
+  k.sprite("spr_cutscene_sign"_sprite).sits(anchor::floor).contact(&cutscene_sign::touch);
+}
 
-  void touch(world& w, cutscene_possum_boulder& /*boulder*/) {
-    if (std::exchange(spin, true)) return;
-    puff_splash(w, {x, bounds().bottom - puff::half_size});
-    play_sound(w, "snd_big_thud"_sound);
-    y += height() / 2;
-  }
+void cutscene_sign::touch(world& w, cutscene_possum_boulder& /*boulder*/) {
+  if (std::exchange(spin, true)) return;
+  puff_splash(w, {x, bounds().bottom - puff::half_size});
+  play_sound(w, "snd_big_thud"_sound);
+  y += height() / 2;
+}
 
-  bool spin = false;
-};
 QUORBEL_OBJECT(cutscene_sign);
 
 void cutscene_possum_boulder::describe(kind<cutscene_possum_boulder>& k) {

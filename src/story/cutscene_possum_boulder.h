@@ -23,4 +23,12 @@ class cutscene_possum_boulder : public object<cutscene_possum_boulder> {
   void strike(world& w, cutscene_sign& /*sign*/) { bounce(w); }
 };
 
+// The boulder drives it halfway into the ground; in the ending the burger sets it spinning.
+struct cutscene_sign : object<cutscene_sign> {
+  static void describe(kind<cutscene_sign>& k);
+  void touch(world& w, cutscene_possum_boulder& boulder);
+
+  bool spin = false;
+};
+
 }  // namespace quorbel

@@ -8,6 +8,8 @@ namespace quorbel {
 struct letterbox : object<letterbox> {
   static constexpr double overhang = 5;
 
+  bool in_view = false;  // its y is from the view's top, for a camera that moves
+
   void end_step(world& w) override;
   void draw(const world& w, canvas& c) const override;
 };

@@ -12,7 +12,9 @@ namespace quorbel::rig {
 
 content::content() : folder(content_folder()) { open_content(folder); }
 
-std::shared_ptr<const room_source> content::rooms() const { return open_content(folder); }
+std::shared_ptr<const room_source> content::rooms() const {
+  return with_changes(open_content(folder), changes);
+}
 
 std::vector<std::string> content::stage_names() const {
   std::vector<std::string> names = room_names(folder);

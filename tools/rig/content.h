@@ -7,6 +7,7 @@
 
 #include "engine/room.h"
 #include "platform/scripted/input_script.h"
+#include "rig/room_changes.h"
 
 namespace quorbel::rig {
 
@@ -22,9 +23,11 @@ struct content {
 
   // A fresh set each time: a room entered by its path stands in for the baked one of its name, and
   // should do so only in its own game.
+  // With `changes` made to the rooms' settings.
   std::shared_ptr<const room_source> rooms() const;
 
   std::string folder;
+  std::vector<setting_change> changes;
 };
 
 // The routes beside the room's file, if there are any.

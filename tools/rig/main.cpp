@@ -23,7 +23,8 @@ constexpr auto commands = std::to_array<command>({
     {"play",
      "ROOM [--inputs FILE] [--frames N] [--date 2028-02-29T17:05:09] [--save-dir DIR]\n"
      "              [--platform windows|xbox_one|ps4|ps5|switch|ios|android|other]\n"
-     "              [--trace TYPE]... [--shot FRAME:FILE.png]... [--window]",
+     "              [--trace TYPE]... [--shot FRAME:FILE.png]... [--set TYPE.SETTING=VALUE]...\n"
+     "              [--window]",
      play},
     {"map", "ROOM FILE.png       the whole room in one picture, with paths and routes", map},
     {"sheet", "'GLOB' FILE.png   matching sprites, every frame, with origins and masks", sheet},
@@ -33,7 +34,10 @@ constexpr auto commands = std::to_array<command>({
      "              the fastest route there is; no search runs over N minutes (15)",
      solve},
     {"verify", "[ROOM]...        replays routes: ROOM HUNDREDTHS TARGET RATIO", verify},
-    {"soak", "[ROOM]...          seeded random input through every room", soak},
+    {"soak",
+     "[ROOM]... [--set TYPE.SETTING=VALUE]...\n"
+     "              seeded random input through every room",
+     soak},
     {"bench", "                  what a frame, a copy and opening a room cost", bench},
 });
 

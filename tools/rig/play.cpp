@@ -34,6 +34,7 @@ struct play_options {
   operating_system system = operating_system::windows;
   std::vector<const object_type*> traced;
   std::multimap<int, std::string> shots;
+  std::vector<setting_change> changes;
   bool window = false;
 };
 
@@ -68,6 +69,8 @@ void read_option(play_options& options, const std::string& option, arguments& wo
     options.traced.push_back(known(find_object_type(word), word, "a type of object"));
   } else if (option == "--shot") {
     add_shot(options, value());
+  } else if (option == "--set") {
+    options.changes.push_back(read_setting_change(value()));
   } else {
     options.window = known(option == "--window", option, "an option");
   }
@@ -113,7 +116,8 @@ void pass_on_log(recorded_log& log) {
 
 int play(arguments& words) {
   const play_options options = read_options(words);
-  const content baked;
+  content baked;
+  baked.changes = options.changes;
 
   scripted_platform stand_in(options.system);
   stand_in.motors().recording = false;

@@ -130,9 +130,19 @@ void soak_room(const std::string& room, const content& baked) {
 }  // namespace
 
 int soak(arguments& words) {
-  const content baked;
+  content baked;
+  std::vector<std::string> rooms;
+  while (!words.empty()) {
+    std::string word = words.take("ROOM");
+    if (word == "--set") {
+      baked.changes.push_back(read_setting_change(words.take("the value of --set")));
+    } else {
+      rooms.push_back(std::move(word));
+    }
+  }
+  if (rooms.empty()) rooms = room_names(baked.folder);
   int status = EXIT_SUCCESS;
-  for (const std::string& room : words.empty() ? room_names(baked.folder) : words.take_rest()) {
+  for (const std::string& room : rooms) {
     try {
       soak_room(room, baked);
       fmt::print("{} sound\n", room);

@@ -43,13 +43,16 @@ constexpr auto built_before_the_flip_rule = std::to_array<std::string_view>(
 // gold, but ten of eleven shakes lost it off the far end of the shelf, going for the key; with a
 // post there, searches of 9 and 14 minutes found no route. In Gobblestone's feast hall of 30 April
 // searches cut short at 14 and at 19 minutes found the same route, which eight of eleven shakes
-// keep; the first of the others dies in the hall that he hops about, on the way to his key.
+// keep; the first of the others dies in the hall that he hops about, on the way to his key. In Duke
+// Doughbury's settling tank of 18 June each press must wait for the slime to drain, and the key
+// comes out wherever the Duke falls: a search of 15 minutes went for the locks without a fight,
+// and one of 20 minutes with waypoints over the two buttons never soaked him.
 constexpr auto awaiting_a_persons_route = std::to_array<std::string_view>(
-    {"Level8",   "Level9",   "Level10",  "Level11",  "Level12",  "Level13",  "Level14",
-     "Level16",  "Level17",  "Level18",  "Level19",  "Level20",  "Level22",  "Level25",
-     "Level26",  "Level27",  "Level29",  "Level30",  "Level41",  "Level45",  "Level50",
-     "Level102", "Level131", "Level359", "Level361", "Level364", "Level365", "Level366",
-     "Level158", "Level298", "Level326", "Level332", "Level191", "Level120", "Level187"});
+    {"Level8",   "Level9",   "Level10",  "Level11",  "Level12",  "Level13",  "Level14",  "Level16",
+     "Level17",  "Level18",  "Level19",  "Level20",  "Level22",  "Level25",  "Level26",  "Level27",
+     "Level29",  "Level30",  "Level41",  "Level45",  "Level50",  "Level102", "Level131", "Level359",
+     "Level361", "Level364", "Level365", "Level366", "Level158", "Level298", "Level326", "Level332",
+     "Level191", "Level120", "Level187", "Level169"});
 
 // The check's own shakes, which rig solve never sees.
 constexpr std::array<std::uint64_t, 10> check_seeds{101, 102, 103, 104, 105,
