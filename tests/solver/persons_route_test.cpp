@@ -135,5 +135,29 @@ TEST(persons_route, is_the_same_on_one_thread_as_on_three) {
   EXPECT_EQ(together.timed_frames, alone.timed_frames);
 }
 
+// A rehearsal that keeps clear of harm but goes another way than the one on time, as one that
+// misses a ride does, is lost where it strays, long before it would fail to reach the child.
+TEST(persons_route, a_rehearsal_that_strays_is_lost_where_it_strays) {
+  test_game game;
+  game.enter(R"(
+    stage Castle
+    panel 0 0
+    ##############################
+    #............................#
+    #............................#
+    #.............S..............#
+    ##############################
+  )");
+  const input_script right = parse_input_script("60\n12 space\n120 right", "");
+  const input_script left = parse_input_script("60\n12 space\n120 left", "");
+  const std::vector<point> on_time = path_of(game.w, right);
+  EXPECT_FALSE(lost_in_rehearsal(game.w, right, on_time, 1).has_value());
+  const auto astray = lost_in_rehearsal(game.w, left, on_time, 1);
+  ASSERT_TRUE(astray.has_value());
+  EXPECT_THAT(astray->fault, testing::HasSubstr("strays"));
+  EXPECT_GT(astray->frame, 72);
+  EXPECT_LT(astray->frame, 72 + 60);
+}
+
 }  // namespace
 }  // namespace quorbel::solver

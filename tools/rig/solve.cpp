@@ -140,6 +140,7 @@ class persons_search {
     std::vector<std::uint64_t> learning = seeds_from(first_rehearsal_seed, rehearsals);
     input_script foothold;
     int step_back = first_step_back;
+    int last_stuck = 0;  // the frame of the foothold at which the last search stuck
     int unseen_set = 0;
     while (unseen_set < unseen_sets) {
       solver::search_result found =
@@ -172,12 +173,24 @@ class persons_search {
       if (!found.reached_child) {
         fmt::print("  {:5.1f} min: from {:.1f} s, no way on past column {}, row {}\n", minutes(),
                    from, round_down(found.end.x / tile_size), round_down(found.end.y / tile_size));
-        // It began to branch where every copy could follow the foothold, which may be before
-        // the foothold's end.
-        if (found.branched_at == 0) return false;
-        step_back *= 2;
-        foothold = solver::foothold_of(found.route, found.branched_at - step_back,
-                                       solver::persons_shortest_hold);
+        // A search that came far before it stuck goes on from a little before where it stuck,
+        // and from further back each time that it sticks there, or no further on, again. One that
+        // stuck soon after it began to branch (where every copy could follow the foothold, which
+        // may be before the foothold's end) goes on from before that.
+        const int stuck = found.route.frames();
+        if (stuck > last_stuck + first_step_back &&
+            stuck - found.branched_at > 2 * first_step_back) {
+          step_back = first_step_back;
+        } else {
+          step_back *= 2;
+        }
+        const int from_frame = stuck - found.branched_at > step_back ? stuck : found.branched_at;
+        if (from_frame - step_back <= solver::frames_before_start && found.branched_at == 0) {
+          return false;
+        }
+        last_stuck = stuck;
+        foothold =
+            solver::foothold_of(found.route, from_frame - step_back, solver::persons_shortest_hold);
         std::fflush(stdout);
         continue;
       }
