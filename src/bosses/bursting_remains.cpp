@@ -8,7 +8,7 @@ namespace quorbel {
 
 void bursting_remains::create(world& /*w*/) {
   timers.set(flash_timer, flash_frames);
-  timers.set(burst_timer, burst_frames);
+  timers.set(burst_timer, burst_frames());
 }
 
 void bursting_remains::on_timer(world& w, timer_id timer) {
@@ -16,6 +16,7 @@ void bursting_remains::on_timer(world& w, timer_id timer) {
     flash_white_ = false;
     return;
   }
+  if (timer != burst_timer) return;
   shake_camera(w, burst_shake);
   rumble_from(w, *this, sided_rumble::cannon);
   after_burst(w, boss::leave_key(w, *this, key_entrance::bobbing, /*measures_down_by_width=*/true));

@@ -7,8 +7,8 @@ namespace quorbel {
 struct lock_key;
 
 // What is left of a boss that goes out with a bang: it flashes white for a moment, and a second
-// later shakes the view and bursts into its pieces, leaving the key to the way out. The key is
-// measured down from the remains' top by their width, not their height.
+// later (or when its kind says) shakes the view and bursts into its pieces, leaving the key to the
+// way out. The key is measured down from the remains' top by their width, not their height.
 struct bursting_remains : object<bursting_remains> {
   void create(world& w) override;
   void on_timer(world& w, timer_id timer) override;
@@ -16,8 +16,17 @@ struct bursting_remains : object<bursting_remains> {
 
  protected:
   static constexpr double flash_frames = 6;
-  static constexpr double burst_frames = 60;
+  static constexpr double default_burst_frames = 60;
   static constexpr double burst_shake = 1.2;
+
+  // A kind numbers its own timers from here.
+  enum : timer_id { flash_timer, burst_timer, first_remains_timer };
+
+  // Frames from its creation to the burst.
+  virtual double burst_frames() const { return default_burst_frames; }
+
+  // Shows it plain white until the burst, or in its colours again.
+  void flash(bool white) { flash_white_ = white; }
 
   // Throws the boss's own pieces, as the last thing before the remains go.
   virtual void scatter(world& w) = 0;
@@ -25,8 +34,6 @@ struct bursting_remains : object<bursting_remains> {
   virtual void after_burst(world& /*w*/, lock_key& /*key*/) {}
 
  private:
-  enum : timer_id { flash_timer, burst_timer };
-
   bool flash_white_ = true;
 };
 
