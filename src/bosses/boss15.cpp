@@ -26,7 +26,8 @@ constexpr boss_values own_values{
     .talk =
         "Hello? Sorry to knock. Has a small child come by? About so high, in a cardboard "
         "rocket, singing about snow?|Ahoy! Captain Ripple, of the walking submarine Big "
-        "Splash. He went past an hour ago. He waved.|A submarine? On the moon? There's no "
+        "Splash. Your little one went past an hour ago. Waved at me.|A submarine? On the moon? "
+        "There's no "
         "water for a quarter of a million miles.|The brochure said the Sea of Tranquillity. "
         "I packed for a sea. It has been a very dry week.|I'm sorry. I am. But it's the "
         "twenty-third of December, and I've been chasing him since New Year's Day.|I know. "
@@ -34,8 +35,8 @@ constexpr boss_values own_values{
         "Christmas?|Like a complaints department. The Great Grumblebun wants his hat back. "
         "Mr Crinkle has gone off chips.|Off chips? He is chips.|That is why it is so sad. "
         "Maureen still writes. And Wing Commander Yolk says he has gone soft in the middle.|"
-        "Every one of them started it. All I ever wanted was to get home in time for his "
-        "bath.|Then here is the last. My torpedoes follow whoever they see, round and round, "
+        "Every one of them started it. All I ever wanted was to get home in time for bath "
+        "night.|Then here is the last. My torpedoes follow whoever they see, round and round, "
         "like a toddler.|Then I'll do what I do with a toddler. I'll walk them straight back "
         "to you.|Nobody has ever thought of that. Fourteen of them, and nobody once thought "
         "of that.|Can we be quick? I've still got every single present to wrap.|Don't "
@@ -201,11 +202,12 @@ void boss15::decide_on_a_shot() {
   timers.set(release_timer, aim_frames);
 }
 
+// A shot that it was aiming when a blast caught it still goes; only its look waits for the landing.
 void boss15::release_torpedo(world& w) {
   timers.set(reload_timer, reload_frames);
   if (dead) return;
   play_sound(w, "snd_cannon"_sound);
-  play(shooting_looks(face_left));
+  if (!hurt) play(shooting_looks(face_left));
   const double from = face_left ? x + tube_from_left : x + width() - tube_from_right;
   const point tube{from, y + height() / 2 + tube_below_middle};
   w.create<boss15_torpedo>(tube, depth - 1).launch(face_left ? 180 : 0, torpedo_speed);
@@ -271,7 +273,10 @@ void boss15_projectile::burst_projectile() {
 }
 
 void boss15_projectile::on_timer(world& w, timer_id timer) {
-  if (timer != fuse_timer) return;
+  if (timer == fuse_timer) go_off(w);
+}
+
+void boss15_projectile::go_off(world& w) {
   play_sound(w, "snd_explode"_sound);
   shake_camera(w, blast_shake);
   rumble_from(w, *this, sided_rumble::explode);
@@ -368,7 +373,7 @@ void boss15_mine::describe(kind<boss15_mine>& k) {
 }
 
 void boss15_mine::on_timer(world& w, timer_id timer) {
-  if (timer == fuse_timer) return boss15_projectile::on_timer(w, timer);
+  if (timer == fuse_timer) return go_off(w);
   travelling::on_timer(w, timer);
 }
 

@@ -122,6 +122,9 @@ struct boss15_projectile : object<boss15_projectile, hazards> {
  protected:
   // Numbered after a path mover's own, for the mine.
   enum : timer_id { fuse_timer = path_mover::first_free_timer, first_projectile_timer };
+
+  // The blast at its middle, and it is gone.
+  void go_off(world& w);
 };
 
 // Flies straight on for 84 frames, trailing smoke, and then arms itself and turns after the hero,

@@ -24,13 +24,10 @@
 namespace quorbel {
 namespace {
 
-using ::testing::ElementsAre;
-
 // Captain Ripple's crater in small: a long floor between two tile walls, with a trapdoor in it
 // that he must not mind, a button to see that he never holds, and a high shelf at the left from
 // which the hero watches out of his reach.
 struct crater : test_game {
-  static constexpr double floor_y = 16 * 32;
   static constexpr point shelf{3 * 32, 10 * 32 - 24};
 
   explicit crater(bool hard = false, bool heard_it_all = true,
@@ -327,6 +324,80 @@ TEST(boss15_mine, pops_on_a_ceiling_and_goes_off_six_frames_later) {
   mine.burst_projectile();
   EXPECT_EQ(room.run_until([&] { return room.w.get(held) == nullptr; }, {}, 20), 6);
   EXPECT_EQ(room.w.count<explosion>(), 1);
+}
+
+}  // namespace
+}  // namespace quorbel
+
+namespace quorbel {
+namespace {
+
+// 23 December's crater, played by keys: he comes down onto the step at its left end and waits
+// there, behind the submarine whenever it walks away. Its shots at him burst on the step's face;
+// those fired away from him come round after him and back through it.
+struct dry_crater : test_game {
+  static constexpr point on_left_step{1040, 860};
+  static constexpr double right_step = 1560;
+
+  explicit dry_crater(bool hard) {
+    globals(w).hard_mode = hard;
+    w.enter_room("Level357");
+  }
+
+  hero_body& hero() { return the<hero_body>(); }
+  boss15* sub() { return w.first<boss15>(); }
+
+  void come_down() {
+    emerge();
+    drop_hero_at(*this, on_left_step);
+  }
+
+  // Waits on the step until it is down to `down_to`, or gone. Gives the frames, or -1 if he died.
+  int wait_it_out(int down_to = 0) {
+    for (int frames = 0; frames < 9000; ++frames) {
+      if (hero().dead) return -1;
+      if (sub() == nullptr || sub()->boss_health <= down_to) return frames;
+      run(1);
+    }
+    return -1;
+  }
+
+  void jump_toward(key way) {
+    run(12, {way, key::space});
+    run_until([&] { return hero().on_ground; }, {way}, 120);
+  }
+};
+
+TEST(boss15, is_beaten_in_its_crater_by_keys_in_either_mode_and_a_retry_skips_its_talk) {
+  for (const bool hard : {false, true}) {
+    SCOPED_TRACE(hard);
+    dry_crater crater(hard);
+    crater.come_down();
+    ASSERT_GE(crater.run_until([&] { return globals(crater.w).dialog_box_open; }, {}, 120), 0);
+    EXPECT_GE(read_the_talk(crater), 16);
+    const int full = hard ? 8 : 6;
+    ASSERT_GE(crater.wait_it_out(full - 1), 0);
+
+    ASSERT_GE(die_and_come_back<boss15>(crater, full), 0);
+    crater.come_down();
+    EXPECT_GE(crater.run_until([&] { return crater.sub()->go; }, {}, 120), 0);
+    EXPECT_FALSE(globals(crater.w).dialog_box_open);
+    const int fight = crater.wait_it_out();
+    ASSERT_GE(fight, 0);
+    EXPECT_LT(fight, hard ? 6600 : 4500);
+    ASSERT_GE(crater.run_until([&] { return crater.w.exists<lock_key>(); }, {}, 400), 0);
+
+    const lock_key& key = crater.the<lock_key>();
+    walk_hero_to(crater, key.centre().x);
+    crater.run(12, {key::space});
+    EXPECT_GE(crater.run_until([&] { return !crater.w.exists<lock_key>(); }, {}, 90), 0);
+    crater.run_until([&] { return crater.hero().on_ground; }, {}, 120);
+    walk_hero_to(crater, dry_crater::right_step - 90);
+    crater.jump_toward(key::right);
+    EXPECT_GE(crater.run_until([&] { return globals(crater.w).stage_clear; }, {key::right}, 900),
+              0);
+    EXPECT_FALSE(crater.hero().dead);
+  }
 }
 
 }  // namespace

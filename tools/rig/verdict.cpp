@@ -44,12 +44,17 @@ constexpr auto built_before_the_flip_rule = std::to_array<std::string_view>(
 // post there, searches of 9 and 14 minutes found no route. In Gobblestone's feast hall of 30 April
 // searches cut short at 14 and at 19 minutes found the same route, which eight of eleven shakes
 // keep; the first of the others dies in the hall that he hops about, on the way to his key.
+// Captain Ripple's crater of 23 December is the most tangled of them: a hero who only waits on
+// the step by the wall sees a fight that lasts anywhere from 42 to 80 seconds as its start moves a
+// frame or two, and the submarine dies somewhere else along its floor each time, so the shakes
+// part ways by his key. Two searches of 14 minutes beat him in every copy of their own, and then
+// lost five and nine of the check's eleven shakes, at the hatch and in the crater.
 constexpr auto awaiting_a_persons_route = std::to_array<std::string_view>(
     {"Level5",   "Level6",   "Level8",   "Level9",   "Level10",  "Level11",  "Level12",  "Level13",
      "Level14",  "Level16",  "Level17",  "Level18",  "Level19",  "Level20",  "Level22",  "Level25",
      "Level26",  "Level27",  "Level29",  "Level30",  "Level41",  "Level45",  "Level50",  "Level102",
      "Level131", "Level359", "Level361", "Level364", "Level365", "Level366", "Level158", "Level298",
-     "Level326", "Level332", "Level191", "Level120", "Level187"});
+     "Level326", "Level332", "Level191", "Level120", "Level187", "Level357"});
 
 // The check's own shakes, which rig solve never sees.
 constexpr std::array<std::uint64_t, 10> check_seeds{101, 102, 103, 104, 105,
