@@ -104,7 +104,7 @@ double turn_between(double from, double to) { return std::remainder(to - from, 3
 }  // namespace
 
 void boss15::describe(kind<boss15>& k) {
-  k.sprite(aiming_looks.left);
+  k.sprite("spr_boss15"_sprite);
   k.contact(&boss15::blasted);
 }
 
