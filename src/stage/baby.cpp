@@ -57,7 +57,9 @@ int baby_type_for(int stage, bool possum_mode) {
 
 void baby::describe(kind<baby>& k) {
   k.sprite("spr_baby1_left"_sprite);
-  k.setting("left", &baby::left).setting("dialog_text", &baby::dialog_text);
+  k.setting("left", &baby::left)
+      .setting("dialog_text", &baby::dialog_text)
+      .setting("launches_rocket", &baby::launches_rocket);
 }
 
 void baby::create(world& w) {
@@ -86,7 +88,7 @@ void baby::on_timer(world& w, timer_id /*timer*/) {
 }
 
 void baby::dialog_closed(world& w) {
-  if (w.room().name == "Level4320") {
+  if (launches_rocket) {
     for (launch_pads& rocket : w.all<launch_pads>()) rocket.launch_rocket_room(w);
   } else {
     for (hero_body& hero : w.all<hero_body>()) hero.finish_stage(w);

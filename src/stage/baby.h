@@ -33,6 +33,7 @@ struct baby : object<baby>, dialog_listener {
 
   bool left = true;
   std::string dialog_text = "DEFAULT";  // for a room that is no day's stage
+  bool launches_rocket = false;         // shut in a rocket chamber: its conversation sets it off
   int baby_type_number = 1;
   bool dialog_complete = false;
 };

@@ -42,8 +42,8 @@ struct hurtboxes : object<hurtboxes> {};
 // What a defeated boss leaves in the hero's way: it stops him from the side.
 struct dead_bosses : object<dead_bosses> {};
 
-// What the child of a room named "Level4320" sets off when its conversation closes, in place of
-// the hero's finish.
+// What a child who launches_rocket sets off when its conversation closes, in place of the hero's
+// finish.
 struct launch_pads : object<launch_pads> {
   virtual void launch_rocket_room(world& w) = 0;
 };

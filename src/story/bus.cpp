@@ -4,7 +4,9 @@
 #include <cmath>
 #include <string>
 
+#include "engine/canvas.h"
 #include "engine/catalogue.h"
+#include "engine/geometry.h"
 #include "engine/kind.h"
 #include "frame/globals.h"
 #include "frame/sounds.h"
@@ -28,7 +30,31 @@ constexpr int engine_period = 6;
 constexpr int spin_frames = 120;
 constexpr double engine_fade = 0.2;  // a hundredth of the loudness for each pixel off centre
 
+// How the body sits on its wheels in each of its looks, as the drawings pose it: tipped back about
+// the rear hub, and lifted on its springs on every other frame.
+constexpr point rear_hub{78, 138};
+
+struct body_pose {
+  double lean = 0;
+  double bob = 0;
+};
+
+body_pose pose_of(sprite_id look, double frame) {
+  const int odd = static_cast<int>(std::floor(frame)) % 2;
+  if (look == "spr_bus_drive"_sprite) return {0, 1.2 * odd};
+  if (look == "spr_bus_skid"_sprite) return {1.5 + 0.6 * odd, 1.0 * odd};
+  if (look == "spr_bus_go"_sprite) return {0.8, 1.2 * odd};
+  return {};
+}
+
 }  // namespace
+
+void bus_passenger::draw(const world& /*w*/, canvas& c) const {
+  look style = own_look();
+  style.angle = lean;
+  const point lifted = point{0, -bob} - rear_hub;
+  c.sprite(sprite, frame, position() + rear_hub + rotated(lifted, lean), style);
+}
 
 void bus::describe(kind<bus>& k) { k.sprite("spr_bus_drive"_sprite); }
 
@@ -59,8 +85,13 @@ void bus::step(world& /*w*/) {
 }
 
 void bus::end_step(world& w) {
+  const body_pose pose = pose_of(sprite, frame);
   for (const handle<bus_passenger>& seat : passengers_) {
-    if (bus_passenger* passenger = w.get(seat)) passenger->x = x;
+    if (bus_passenger* passenger = w.get(seat)) {
+      passenger->x = x;
+      passenger->lean = pose.lean;
+      passenger->bob = pose.bob;
+    }
   }
 }
 

@@ -6,8 +6,14 @@
 
 namespace quorbel {
 
-// A child at a window of the bus. The bus takes it along.
-struct bus_passenger : object<bus_passenger> {};
+// A child at a window of the bus. The bus takes it along, and tips and jogs it with its body so
+// that it stays in its window.
+struct bus_passenger : object<bus_passenger> {
+  void draw(const world& w, canvas& c) const override;
+
+  double lean = 0;  // degrees, tipped back about the rear wheel's hub
+  double bob = 0;   // pixels, lifted on the springs
+};
 
 // The children's bus. Told to, it brakes to a stand; the first child aboard sets the five at the
 // windows popping up one after another, and then it spins its wheels and pulls away.

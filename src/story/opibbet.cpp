@@ -53,6 +53,8 @@ constexpr double possum_after_back = 60;
 constexpr double hard_after_back = 108;
 constexpr double possum_after_hard = 78;
 constexpr double time_gap = 30;
+constexpr std::string_view tap_to_walk = "TAP THE TRAIL TO WALK";
+constexpr std::string_view tap_to_play = "TAP HIM TO PLAY";
 
 constexpr std::array<std::string_view, 5> boss_names = {"THE GREAT GRUMBLEBUN", "BARON VON BRISKET",
                                                         "QUEEN MARMALADE", "SIR SOGGINGTON",
@@ -489,8 +491,12 @@ void opibbet::draw(const world& w, canvas& c) const {
   const double line = g.screen_height - prompt_line_above;
 
   if (g.mobile) {
-    // The home button and the count hold the top left of a phone.
+    // The home button and the count hold the top left of a phone. A phone has no buttons to
+    // name, so the prompts say where to tap.
     c.text(font, level_text, corner + point{W / 2, phone_text_top}, {.across = align::centre});
+    c.text(font, tap_to_walk, corner + point{text_left, line});
+    c.text(font, tap_to_play,
+           corner + point{W - (text_left + text_width(font, tap_to_play)), line});
   } else {
     c.text(font, level_text, corner + point{text_left, text_top});
     const std::string start = prompt_for(w, prompt_action::confirm, "START");

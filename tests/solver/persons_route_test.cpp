@@ -1,5 +1,6 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include <numeric>
 #include <set>
 #include <vector>
 
@@ -66,6 +67,72 @@ TEST(persons_route, holds_its_keys_long_and_survives_shakes_that_it_never_saw) {
   for (std::uint64_t seed = unseen_seeds; seed < unseen_seeds + 40; ++seed) {
     EXPECT_EQ(replay(game.w, shaken(found.route, persons_timing, seed)).fault, "") << seed;
   }
+}
+
+// Planned on the world on time alone, the route lands on the pillar with no room to spare, so that
+// some rehearsals lose it there. The search stops at the first rehearsal that loses its way, and a
+// search that carries those shakes as copies of its own, going on from a little before, keeps them.
+TEST(persons_route, learns_at_once_from_the_rehearsals_it_loses) {
+  test_game game;
+  game.enter(pillar_room);
+  std::vector<std::uint64_t> rehearsals(30);
+  std::iota(rehearsals.begin(), rehearsals.end(), 500);
+  search_effort persons{.frames_per_move = persons_shortest_hold,
+                        .breadth = 90,
+                        .rehearsals = rehearsals,
+                        .threads = 2};
+  const search_result first = search(game.w, 900, persons);
+  ASSERT_TRUE(first.lost.has_value());
+  const lost_rehearsals& lost = *first.lost;
+  ASSERT_FALSE(lost.seeds.empty());
+  EXPECT_LT(lost.frame, first.route.frames());
+  for (const std::uint64_t seed : lost.seeds) {
+    const replay_result run = replay(game.w, shaken(first.route, persons_timing, seed));
+    EXPECT_THAT(run.fault, testing::HasSubstr("dies")) << seed;
+  }
+
+  // Where no way on is found from the foothold, it goes on from further back.
+  persons.shakes.learned = lost.seeds;
+  int step_back = 2 * persons_shortest_hold;
+  persons.foothold = foothold_of(first.route, lost.frame - step_back, persons_shortest_hold);
+  search_result learnt = search(game.w, 900, persons);
+  for (int round = 0; round < 20 && !learnt.reached_child; ++round) {
+    if (learnt.lost) {
+      const std::vector<std::uint64_t>& seeds = learnt.lost->seeds;
+      persons.shakes.learned.insert(persons.shakes.learned.end(), seeds.begin(), seeds.end());
+    } else {
+      persons.foothold = foothold_of(persons.foothold, persons.foothold.frames() - (step_back *= 2),
+                                     persons_shortest_hold);
+    }
+    learnt = search(game.w, 900, persons);
+  }
+  ASSERT_TRUE(learnt.reached_child);
+  ASSERT_GT(persons.foothold.frames(), frames_before_start);
+  input_playback again(learnt.route);
+  input_playback kept(persons.foothold);
+  for (int frame = 0; frame < persons.foothold.frames(); ++frame) {
+    ASSERT_EQ(again.next(), kept.next()) << frame;
+  }
+  for (const std::uint64_t seed : persons.shakes.learned) {
+    EXPECT_EQ(replay(game.w, shaken(learnt.route, persons_timing, seed)).fault, "") << seed;
+  }
+}
+
+// The copies are stepped on several threads, and the route found does not depend on how many.
+TEST(persons_route, is_the_same_on_one_thread_as_on_three) {
+  test_game game;
+  game.enter(pillar_room);
+  search_effort persons{
+      .frames_per_move = persons_shortest_hold,
+      .breadth = 60,
+      .shakes = {.copies = 4, .most_frames = persons_timing + 1, .hazard_margin = 4, .seed = 3},
+      .threads = 1};
+  const search_result alone = search(game.w, 900, persons);
+  persons.threads = 3;
+  const search_result together = search(game.w, 900, persons);
+  ASSERT_TRUE(alone.reached_child);
+  EXPECT_EQ(together.route, alone.route);
+  EXPECT_EQ(together.timed_frames, alone.timed_frames);
 }
 
 }  // namespace

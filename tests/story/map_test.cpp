@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numeric>
 
 #include "frame/globals.h"
 #include "screens/borders.h"
@@ -136,7 +137,7 @@ TEST(walker, walks_from_level_to_level_by_keyboard_pad_and_touch) {
   ASSERT_GE(game.settle(), 0);
   EXPECT_EQ(game.walker().level_number, 2);
 
-  game.press_pad(pad_button::up);  // through the bend
+  game.press_pad(pad_button::right);
   ASSERT_GE(game.settle(), 0);
   EXPECT_EQ(game.walker().level_number, 3);
 
@@ -224,6 +225,58 @@ TEST(walker, walks_off_the_edge_into_the_next_room_and_back) {
   game.settle();
   EXPECT_EQ(game.walker().level_number, 10) << "back from the right edge to the last level";
   EXPECT_FALSE(game.g().map_enter_right);
+}
+
+// Each world's trail has a shape of its own, through bends, up and down; whichever way it turns,
+// the key that points along it takes the walker on to the next level, and off the last one into
+// the next world.
+TEST(walker, every_trail_leads_level_by_level_into_the_next_world) {
+  const struct {
+    std::string_view room;
+    int first;
+    std::string_view next;
+  } worlds[] = {{"MapForest", 1, "MapBeach"},
+                {"MapBeach", 11, "MapSnow"},
+                {"MapSnow", 21, "MapCave"},
+                {"MapCave", 31, "MapCastle"},
+                {"MapCastle", 41, ""}};
+  const auto key_for = [](map_way way) {
+    switch (way) {
+      case map_way::up: return key::up;
+      case map_way::down: return key::down;
+      case map_way::left: return key::left;
+      case map_way::right: break;
+    }
+    return key::right;
+  };
+  for (const auto& each : worlds) {
+    SCOPED_TRACE(each.room);
+    map_game game;
+    game.g().highest_level = 50;
+    game.g().last_stage_played = each.first;
+    game.open(each.room);
+    ASSERT_GE(game.settle(), 0);
+    std::vector<int> levels{game.walker().level_number};
+    std::vector<map_way> ways;
+    for (int level = each.first + 1; level < each.first + 10; ++level) {
+      ways.push_back(game.walker().forward_direction);
+      game.run(1, {key_for(ways.back())});
+      ASSERT_GE(game.settle(), 0);
+      levels.push_back(game.walker().level_number);
+    }
+    std::vector<int> in_order(10);
+    std::iota(in_order.begin(), in_order.end(), each.first);
+    EXPECT_EQ(levels, in_order);
+    EXPECT_NE(std::ranges::count(ways, ways.front()), std::ssize(ways)) << "a trail with a bend";
+
+    game.run(1, {key_for(game.walker().forward_direction)});
+    if (each.next.empty()) {
+      game.run(120);
+      EXPECT_EQ(game.w.room().name, each.room) << "the last world ends at its keep";
+    } else {
+      EXPECT_GT(game.run_until([&] { return game.w.room().name == each.next; }, {}, 400), 0);
+    }
+  }
 }
 
 TEST(light_frame, a_held_direction_steps_at_once_then_after_20_and_every_21_frames) {

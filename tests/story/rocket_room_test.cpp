@@ -42,6 +42,37 @@ TEST(rocket_room, shuts_in_hero_and_child_lifts_off_and_goes_to_the_moon) {
   EXPECT_GT(frames_to_the_moon(game), 0);
 }
 
+// The launch pit's child talks first; only when the talk is over does the chamber shut, with both
+// of them riding inside, and nothing of a stage is recorded on the way to the moon.
+TEST(rocket_room, in_the_launch_pit_the_childs_conversation_sets_it_off) {
+  test_game game;
+  globals(game.w).highest_level = 12;
+  game.w.enter_room("RocketChamber");
+  game.run(30);
+  game.emerge();
+  ASSERT_GT(game.run_until([&] { return game.count("dialog_box") > 0; }, {key::right}, 900), 0);
+  // Objects move in memory as others are made, so the chamber is looked up afresh each time.
+  const auto rocket = [&]() -> rocket_room& { return game.the<rocket_room>(); };
+  const double sill = rocket().y;
+  game.run(60);
+  EXPECT_EQ(rocket().y, sill) << "no launch while they talk";
+  EXPECT_EQ(game.count("rocket_room_door"), 1);
+
+  for (int line = 0; line < 40 && game.count("dialog_box") > 0; ++line) {
+    game.press(key::space);
+    game.run(20);
+  }
+  EXPECT_EQ(game.count("dialog_box"), 0);
+  EXPECT_GT(game.run_until([&] { return rocket().y < sill; }, {}, 300), 0);
+  const point hero_offset = game.the("pibbet").position() - rocket().position();
+  const point child_offset = game.the("baby").position() - rocket().position();
+  game.run(90);
+  EXPECT_EQ(game.the("pibbet").position() - rocket().position(), hero_offset);
+  EXPECT_EQ(game.the("baby").position() - rocket().position(), child_offset);
+  EXPECT_GT(frames_to_the_moon(game), 0);
+  EXPECT_EQ(globals(game.w).highest_level, 12);
+}
+
 // Only a stage's number is a level; one already recorded as hard is not recorded twice.
 TEST(rocket_room, records_only_stages_as_the_highest_level_and_as_hard) {
   struct launch {

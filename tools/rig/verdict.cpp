@@ -50,11 +50,11 @@ constexpr auto built_before_the_flip_rule = std::to_array<std::string_view>(
 // part ways by his key. Two searches of 14 minutes beat him in every copy of their own, and then
 // lost five and nine of the check's eleven shakes, at the hatch and in the crater.
 constexpr auto awaiting_a_persons_route = std::to_array<std::string_view>(
-    {"Level5",   "Level6",   "Level8",   "Level9",   "Level10",  "Level11",  "Level12",  "Level13",
-     "Level14",  "Level16",  "Level17",  "Level18",  "Level19",  "Level20",  "Level22",  "Level25",
-     "Level26",  "Level27",  "Level29",  "Level30",  "Level41",  "Level45",  "Level50",  "Level102",
-     "Level131", "Level359", "Level361", "Level364", "Level365", "Level366", "Level158", "Level298",
-     "Level326", "Level332", "Level191", "Level120", "Level187", "Level357"});
+    {"Level6",   "Level8",   "Level9",   "Level10",  "Level11",  "Level12",  "Level13",  "Level14",
+     "Level16",  "Level17",  "Level18",  "Level19",  "Level20",  "Level22",  "Level25",  "Level26",
+     "Level27",  "Level29",  "Level30",  "Level41",  "Level45",  "Level50",  "Level102", "Level131",
+     "Level359", "Level361", "Level364", "Level365", "Level366", "Level158", "Level298", "Level326",
+     "Level332", "Level191", "Level120", "Level187", "Level357"});
 
 // The check's own shakes, which rig solve never sees.
 constexpr std::array<std::uint64_t, 10> check_seeds{101, 102, 103, 104, 105,
@@ -141,7 +141,10 @@ shaken_runs run_shaken(const world& start, const input_script& persons,
         run == 0 ? persons : solver::shaken(persons, solver::persons_timing, seeds[run - 1]));
     runs.slowest = std::max(runs.slowest, result.hundredths);
     const bool missed = !result.fault.empty() || !wins_gold(start, result.hundredths);
-    if (missed && run > 0) runs.missed.push_back(seeds[run - 1]);
+    if (missed && run > 0) {
+      runs.missed.push_back({seeds[run - 1], result.frame,
+                             result.fault.empty() ? "too late for gold" : result.fault});
+    }
     if (result.fault.empty()) continue;
     if (runs.lost++ == 0) {
       runs.first_fault = run == 0

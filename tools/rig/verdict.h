@@ -21,10 +21,16 @@ bool report_routes(const world& start, const input_script& fastest,
 
 // A person's route, run as it is and shaken with each seed.
 struct shaken_runs {
+  struct miss {
+    std::uint64_t seed;
+    int frame;  // at which the run failed, or ended too late for gold
+    std::string fault;
+  };
+
   double slowest = 0;  // in hundredths
   int lost = 0;        // runs that fail
   std::string first_fault;
-  std::vector<std::uint64_t> missed;  // the seeds whose runs fail or miss gold
+  std::vector<miss> missed;  // the shaken runs that fail or miss gold, in the seeds' order
 };
 
 shaken_runs run_shaken(const world& start, const input_script& persons,

@@ -8,6 +8,7 @@
 #include "frame/globals.h"
 #include "hazards/spiky_blocks.h"
 #include "solver/progress.h"
+#include "solver/shaking.h"
 #include "stage/conversation.h"
 #include "stage/decor.h"
 #include "stage/families.h"
@@ -44,10 +45,15 @@ int leaning(const input_state& before, const input_state& keys) {
 }  // namespace
 
 lineup::lineup(world start, const shaking& shakes, int frames_before_start)
-    : shakes_(shakes), reader_(std::make_shared<const progress_reader>(start)) {
-  for (int frame = 0; frame < frames_before_start - shakes.most_frames; ++frame) start.step();
-  const auto copies = shakes.copies + static_cast<int>(shakes.learned.size());
-  for (int copy = 0; copy <= copies; ++copy) members_.push_back({start, copy});
+    : shakes_(shakes),
+      reader_(std::make_shared<const progress_reader>(start)),
+      behind_(std::max(shakes.most_frames, shakes.learned.empty() ? 0 : persons_timing)) {
+  for (int frame = 0; frame < frames_before_start - behind_; ++frame) start.step();
+  for (int copy = 0; copy <= shakes.copies; ++copy) members_.push_back({start, copy});
+  int copy = shakes.copies;
+  for (const std::uint64_t seed : shakes.learned) {
+    members_.push_back({.w = start, .copy = ++copy, .rehearsed = random_stream(seed)});
+  }
 }
 
 lineup::outcome lineup::play(const input_state& before, const input_state& keys, int frames) {
@@ -57,6 +63,14 @@ lineup::outcome lineup::play(const input_state& before, const input_state& keys,
   }
   if (straying() || at_odds(frames)) return outcome::lost;
   return std::ranges::all_of(members_, &member::arrived) ? outcome::arrived : outcome::going_on;
+}
+
+std::optional<lineup::glimpse> lineup::on_time_after(const input_state& before,
+                                                     const input_state& keys, int frames) const {
+  member on_time = members_.front();
+  if (!play(on_time, before, keys, frames)) return std::nullopt;
+  const bool going_on = !on_time.arrived && !globals(on_time.w).dialog_box_open;
+  return glimpse{std::move(on_time.w), going_on};
 }
 
 const world& lineup::judged() const {
@@ -92,7 +106,7 @@ int lineup::slowest_clock() const {
 
 // Whether the copy survives the move.
 bool lineup::play(member& m, const input_state& before, const input_state& keys, int frames) const {
-  const int frames_before = keys == before ? 0 : shakes_.most_frames + frames_late(m, before, keys);
+  const int frames_before = keys == before ? 0 : behind_ + frames_late(m, before, keys);
   const hero_body& hero = *m.w.first<hero_body>();
   for (int frame = 0; frame < frames && !m.arrived; ++frame) {
     m.w.remove_all<decor>();
@@ -111,15 +125,12 @@ bool lineup::play(member& m, const input_state& before, const input_state& keys,
 // hold every key as briefly or as long as they can. Up to eight more take one change in every few
 // early or late and the rest on time, so that each change is met moved on its own between
 // neighbours that are not. The rest shake at random.
-int lineup::frames_late(const member& m, const input_state& before, const input_state& keys) const {
+int lineup::frames_late(member& m, const input_state& before, const input_state& keys) const {
   constexpr int pairings = 9;
   constexpr int leanings = 2;
   constexpr int most_lone_groups = 4;
   const int most = shakes_.most_frames;
-  if (m.copy > shakes_.copies) {
-    const std::vector<int>& late = shakes_.learned.at(m.copy - shakes_.copies - 1);
-    return std::cmp_less(changes_ - 1, late.size()) ? late[changes_ - 1] : 0;
-  }
+  if (m.copy > shakes_.copies) return next_late(m.rehearsed, persons_timing);
   if (m.copy < pairings) {
     const int pairing = (m.copy + pairings / 2) % pairings;  // copy 0 comes in the middle
     return ((changes_ % 2 == 0 ? pairing / 3 : pairing % 3) - 1) * most;
@@ -155,7 +166,7 @@ bool lineup::straying() const {
   const member& on_time = members_.front();
   if (on_time.arrived) return false;
   const hero_body& hero = *on_time.w.first<hero_body>();
-  const double frames_apart = 2 * shakes_.most_frames;
+  const double frames_apart = 2 * behind_;
   const double reach = most_straying + frames_apart * length_of({hero.hspeed, hero.vspeed});
   return std::ranges::any_of(members_, [&](const member& m) {
     return !m.arrived && length_of(m.w.first<hero_body>()->position() - hero.position()) > reach;

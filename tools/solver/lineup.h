@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "engine/random.h"
 #include "engine/world.h"
 #include "solver/progress.h"
 
@@ -16,12 +18,13 @@ struct shaking {
   int most_frames = 0;       // how early or late
   double hazard_margin = 0;  // in pixels, between his hurt box and anything deadly
   std::uint64_t seed = 0;
-  // Shakes that an earlier route failed, as how late each key change came, in order: more copies.
-  std::vector<std::vector<int>> learned;
+  // Seeds of rehearsals that an earlier route failed: more copies, each of which shakes as
+  // `shaken(route, persons_timing, seed)` would, so that it is that rehearsal run alongside.
+  std::vector<std::uint64_t> learned;
 };
 
-// The world on time and its shaken copies, played move by move. All of them run `most_frames`
-// behind the route, so that a change can still come early. Copies are together only while they
+// The world on time and its shaken copies, played move by move. All of them run as many frames
+// behind the route as a change may come early. Copies are together only while they
 // stand near one another and have made the same progress: a copy that has missed a key, or whose
 // boss has taken another number of hits, is in another attempt.
 class lineup {
@@ -32,6 +35,15 @@ class lineup {
 
   // Holds `keys` for a move, after `before`. He has arrived when every copy has touched the goal.
   outcome play(const input_state& before, const input_state& keys, int frames);
+
+  // The world on time after such a move, as `play` would leave it, or nothing when it is lost. It
+  // plays no other copy, so that a search can see cheaply which moves come to the same.
+  struct glimpse {
+    world w;
+    bool going_on;  // not arrived and not talking
+  };
+  std::optional<glimpse> on_time_after(const input_state& before, const input_state& keys,
+                                       int frames) const;
 
   // The copy that the search judges: the one on time until it arrives, then one still on the way.
   const world& judged() const;
@@ -51,11 +63,12 @@ class lineup {
     bool arrived = false;
     int talks = 0;  // conversations opened
     bool in_talk = false;
-    int frames_at_odds = 0;  // since its progress last matched the one on time's
+    int frames_at_odds = 0;     // since its progress last matched the one on time's
+    random_stream rehearsed{};  // a learned copy's own shakes
   };
 
   bool play(member& m, const input_state& before, const input_state& keys, int frames) const;
-  int frames_late(const member& m, const input_state& before, const input_state& keys) const;
+  int frames_late(member& m, const input_state& before, const input_state& keys) const;
   bool near_harm(const world& w) const;
   bool straying() const;
   bool at_odds(int frames);
@@ -63,6 +76,7 @@ class lineup {
   std::vector<member> members_;
   shaking shakes_;
   std::shared_ptr<const progress_reader> reader_;
+  int behind_;       // frames
   int changes_ = 0;  // of keys, so far
 };
 

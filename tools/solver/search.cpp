@@ -1,9 +1,15 @@
 #include "solver/search.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
+#include <deque>
+#include <exception>
 #include <optional>
+#include <thread>
 #include <tuple>
 #include <unordered_map>
 #include <unordered_set>
@@ -13,21 +19,38 @@
 #include "mechanics/crates.h"
 #include "solver/distance_field.h"
 #include "solver/progress.h"
+#include "solver/replay.h"
+#include "solver/shaking.h"
 #include "stage/baby.h"
 #include "stage/hero_body.h"
 
 namespace quorbel::solver {
 namespace {
 
-constexpr int frames_before_start = 60;           // the curtain has to open first
 constexpr int patience = 15 * frames_per_second;  // frames without a new place
 constexpr double waypoint_reach = 1.5 * tile_size;
 constexpr int most_dialog_moves = 300;
 constexpr int no_trail = -1;
 
+// How often the way to the best foothold is rehearsed, and how many of its last frames are not
+// judged, since the way on may yet change them.
+constexpr int rehearse_every = 2 * frames_per_second;
+constexpr int unsettled_frames = 2 * persons_timing + 1;
+constexpr double most_rehearsal_straying = 4 * tile_size;
+
+// A foothold that some copy cannot follow to its end is followed only to this many moves before.
+constexpr std::size_t moves_back_from_a_slip = 10;
+
 struct move {
   int direction;
   bool jump;
+
+  static move of(const input_state& held) {
+    return {held.keys.has(key::right)  ? 1
+            : held.keys.has(key::left) ? -1
+                                       : 0,
+            held.keys.has(key::space)};
+  }
 
   input_state keys() const {
     input_state held;
@@ -48,15 +71,11 @@ struct trail_link {
   move made;
 };
 
-// The worlds that the search has reached by one trail, and what they are judged by.
-struct state {
-  explicit state(lineup reached) : copies(std::move(reached)) {}
-
+// What a state is judged by.
+struct marks {
   using rank = std::tuple<int, int, double>;  // lower is better
   rank promise() const { return {-waypoints_passed, obstacles, distance}; }
 
-  lineup copies;
-  trail_link last{no_trail, {}};
   int waypoints_passed = 0;
   int obstacles = 0;
   double distance = 0;
@@ -65,6 +84,14 @@ struct state {
   int place_found = 0;      // the frame in which the search first came there
   bool resting = false;     // he can wait here, ready to jump
   bool kept = false;
+};
+
+// The worlds that the search has reached by one trail.
+struct state : marks {
+  explicit state(lineup reached) : copies(std::move(reached)) {}
+
+  lineup copies;
+  trail_link last{no_trail, {}};
 };
 
 std::int64_t bucket(double value, double size) { return round_down(value / size); }
@@ -86,10 +113,13 @@ bool is_in_barrel(const world& w) {
 class searcher {
  public:
   searcher(const world& start, const search_effort& effort)
-      : reader_(start),
+      : start_(start),
+        reader_(start),
         frames_per_move_(effort.frames_per_move),
         breadth_(effort.breadth),
         shakes_(effort.shakes),
+        rehearsals_(effort.rehearsals),
+        threads_(std::max(1, effort.threads)),
         deadline_(effort.deadline) {
     const auto* child = start.first<baby>();
     if (child == nullptr || !start.exists<hero_body>()) {
@@ -99,89 +129,248 @@ class searcher {
     fields_.emplace_back(start, child->centre());
 
     states_.emplace_back(lineup(start, shakes_, frames_before_start));
+    std::erase_if(rehearsals_, [&](std::uint64_t seed) {
+      return std::ranges::find(shakes_.learned, seed) != shakes_.learned.end();
+    });
+    follow(effort.foothold);
   }
 
   search_result run(int most_frames) {
     for (; now_ < most_frames && now_ - last_discovery_ < patience; now_ += frames_per_move_) {
       std::vector<state> reached = expand();
       if (arrival_) {
-        return {.reached_child = true,
-                .timed_frames = clock_of(*arrival_),
-                .route = route_to(arrival_->last),
-                .end = hero_of(*arrival_).position()};
+        return finish({.reached_child = true,
+                       .timed_frames = clock_of(*arrival_),
+                       .route = route_to(arrival_->last),
+                       .end = hero_of(*arrival_).position()});
       }
       if (reached.empty()) break;
       select(reached);
       if (deadline_ && std::chrono::steady_clock::now() > *deadline_) {
-        return {.out_of_time = true, .route = route_to(furthest_), .end = furthest_position_};
+        return finish(
+            {.out_of_time = true, .route = route_to(furthest_), .end = furthest_position_});
+      }
+      if (now_ >= next_rehearsal_) {
+        next_rehearsal_ = now_ + rehearse_every;
+        if (auto lost = rehearse()) {
+          return finish(
+              {.route = route_to(furthest_), .end = furthest_position_, .lost = std::move(lost)});
+        }
       }
     }
-    return {.route = route_to(furthest_), .end = furthest_position_};
+    return finish({.route = route_to(furthest_), .end = furthest_position_});
+  }
+
+  search_result finish(search_result result) const {
+    result.branched_at = branched_at_ == 0 ? 0 : frames_before_start + branched_at_;
+    return result;
   }
 
  private:
   static const world& world_of(const state& s) { return s.copies.judged(); }
   static const hero_body& hero_of(const state& s) { return *world_of(s).first<hero_body>(); }
 
-  // Every move from every state, less the deaths and those that come to the same.
+  // Does `work` for each of `count` indices, on as many threads as the search may use.
+  template <class Work>
+  void in_parallel(std::size_t count, const Work& work) const {
+    std::atomic<std::size_t> next = 0;
+    std::atomic<bool> failed = false;
+    std::exception_ptr failure;
+    const auto share = [&] {
+      try {
+        for (std::size_t i = 0; !failed && (i = next++) < count;) work(i);
+      } catch (...) {
+        if (!failed.exchange(true)) failure = std::current_exception();
+      }
+    };
+    {
+      std::vector<std::jthread> helpers;
+      for (int helper = 1; helper < threads_ && std::cmp_less(helper, count); ++helper) {
+        helpers.emplace_back(share);
+      }
+      share();
+    }
+    if (failure) std::rethrow_exception(failure);
+  }
+
+  // Every move from every state, less the deaths and those that come to the same. Each move is
+  // played first in the world on time alone, and of those that come to the same there, the whole
+  // lineup plays only the first until one survives. The moves are played on several threads, each
+  // on copies of its own, and taken in order, so that the count of threads changes nothing.
   std::vector<state> expand() {
-    std::vector<state> reached;
-    std::unordered_set<std::uint64_t> seen;
-    for (const state& from : states_) {
-      const int earlier = static_cast<int>(trail_.size());
-      trail_.push_back(from.last);
+    std::vector<std::pair<std::size_t, move>> tries;
+    for (std::size_t from = 0; from < states_.size(); ++from) {
       for (const move& next : moves) {
         if (now_ == 0 && !next.jump) continue;  // the clock starts with the first jump
-        state s = from;
-        s.last = {earlier, next};
-        if (play(s, from.last.made) && talk_through(s) && seen.insert(judge(s)).second)
-          reached.push_back(std::move(s));
+        tries.emplace_back(from, next);
+      }
+    }
+    constexpr std::uint64_t lost = 0;
+    constexpr std::uint64_t unlike_any = 1;
+    std::vector<std::uint64_t> on_time(tries.size());
+    in_parallel(tries.size(), [&](std::size_t i) {
+      const state& from = states_[tries[i].first];
+      const move next = tries[i].second;
+      const auto glimpsed =
+          from.copies.on_time_after(from.last.made.keys(), next.keys(), frames_per_move_);
+      marks judged = from;
+      on_time[i] = !glimpsed             ? lost
+                   : !glimpsed->going_on ? unlike_any
+                                         : judge(glimpsed->w, next.jump, judged) | 2U;
+    });
+    std::vector<std::vector<std::size_t>> alike;
+    std::unordered_map<std::uint64_t, std::size_t> group_of;
+    for (std::size_t i = 0; i < tries.size(); ++i) {
+      if (on_time[i] == lost) continue;
+      if (on_time[i] == unlike_any) {
+        alike.push_back({i});
+        continue;
+      }
+      const auto [group, is_new] = group_of.try_emplace(on_time[i], alike.size());
+      if (is_new) alike.emplace_back();
+      alike[group->second].push_back(i);
+    }
+    std::vector<std::optional<tried>> outcomes(tries.size());
+    in_parallel(alike.size(), [&](std::size_t group) {
+      for (const std::size_t i : alike[group]) {
+        if ((outcomes[i] = try_move(states_[tries[i].first], tries[i].second))) return;
+      }
+    });
+
+    std::vector<state> reached;
+    std::unordered_set<std::uint64_t> seen;
+    std::size_t earlier_from = states_.size();
+    int earlier = no_trail;
+    for (std::size_t i = 0; i < tries.size(); ++i) {
+      const auto [from, next] = tries[i];
+      if (from != earlier_from) {
+        earlier_from = from;
+        earlier = static_cast<int>(trail_.size());
+        trail_.push_back(states_[from].last);
+      }
+      if (!outcomes[i]) continue;
+      tried& t = *outcomes[i];
+      state& s = t.reached;
+      s.last = {earlier, next};
+      for (const move& tap : t.taps) {
+        trail_.push_back(s.last);
+        s.last = {static_cast<int>(trail_.size()) - 1, tap};
+      }
+      if (t.arrived) {
+        if (!arrival_ || clock_of(s) < clock_of(*arrival_)) arrival_ = std::move(s);
+      } else if (seen.insert(t.digest).second) {
+        reached.push_back(std::move(s));
       }
     }
     return reached;
   }
 
-  // Whether the attempt goes on after the move.
-  bool play(state& s, const move& before) {
-    switch (s.copies.play(before.keys(), s.last.made.keys(), frames_per_move_)) {
-      case lineup::outcome::going_on: return true;
-      case lineup::outcome::arrived:
-        if (!arrival_ || clock_of(s) < clock_of(*arrival_)) arrival_ = s;
-        break;
-      case lineup::outcome::lost: break;
-    }
-    return false;
-  }
+  // A state that a move reaches, with the presses of a conversation that the move opens.
+  struct tried {
+    state reached;
+    std::vector<move> taps;
+    bool arrived = false;
+    std::uint64_t digest = 0;
+  };
 
-  // The clock stands still for a conversation, so all of it counts as part of one move. Until it
-  // has opened in every copy he stands still, so that those still on the move come to rest. Then
-  // he presses the button only when every copy's page is ready to turn, so that none of them falls
-  // a press behind the others and starts what follows late.
-  bool talk_through(state& s) {
+  // The move from `from`, or nothing when some copy is lost.
+  std::optional<tried> try_move(const state& from, const move& next) const {
+    tried t{.reached = from};
+    state& s = t.reached;
+    s.last.made = next;
+    const auto play = [&](const move& before) {
+      const lineup::outcome outcome =
+          s.copies.play(before.keys(), s.last.made.keys(), frames_per_move_);
+      t.arrived = outcome == lineup::outcome::arrived;
+      return outcome == lineup::outcome::going_on;
+    };
+    if (!play(from.last.made)) return t.arrived ? std::optional(std::move(t)) : std::nullopt;
+    // The clock stands still for a conversation, so all of it counts as part of one move. Until
+    // it has opened in every copy he stands still, so that those still on the move come to rest.
+    // Then he presses the button only when every copy's page is ready to turn, so that none of
+    // them falls a press behind the others and starts what follows late.
     for (int taps = 0; s.copies.talking(); ++taps) {
       const move before = s.last.made;
       const bool press = !before.jump && !s.copies.waiting_to_talk() && s.copies.pages_turn();
-      const move next{0, press};
+      s.last.made = {0, press};
+      t.taps.push_back(s.last.made);
+      if (taps == most_dialog_moves) return std::nullopt;
+      if (!play(before)) return t.arrived ? std::optional(std::move(t)) : std::nullopt;
+    }
+    t.digest = judge(s);
+    return t;
+  }
+
+  // Plays the foothold's moves on the first state. Where some copy cannot follow it, the search
+  // begins a few moves before, and never in a conversation.
+  void follow(const input_script& foothold) {
+    if (foothold.stretches.empty()) return;
+    input_playback keys(foothold);
+    for (int frame = 0; frame < frames_before_start; ++frame) keys.next();
+    const int moves_in = (foothold.frames() - frames_before_start) / frames_per_move_;
+    std::deque<std::pair<state, int>> quiet{{states_.front(), 0}};
+    state s = states_.front();
+    for (int made = 0; made < moves_in; ++made) {
+      const move next = move::of(keys.next());
+      for (int frame = 1; frame < frames_per_move_; ++frame) keys.next();
+      const move before = s.last.made;
       trail_.push_back(s.last);
       s.last = {static_cast<int>(trail_.size()) - 1, next};
-      if (taps == most_dialog_moves || !play(s, before)) return false;
+      if (s.copies.play(before.keys(), next.keys(), frames_per_move_) !=
+          lineup::outcome::going_on) {
+        for (std::size_t back = 1; back < moves_back_from_a_slip && quiet.size() > 1; ++back) {
+          quiet.pop_back();
+        }
+        break;
+      }
+      judge(s);
+      if (s.copies.talking()) continue;
+      quiet.emplace_back(s, (made + 1) * frames_per_move_);
+      if (quiet.size() > moves_back_from_a_slip) quiet.pop_front();
     }
-    return true;
+    states_ = {std::move(quiet.back().first)};
+    now_ = branched_at_ = quiet.back().second;
+    last_discovery_ = now_;
+    next_rehearsal_ = now_ + rehearse_every;
+    furthest_ = states_.front().last;
+    furthest_position_ = hero_of(states_.front()).position();
+    rehearsed_ = footholds_found_;  // the foothold was rehearsed when it was found
+  }
+
+  // Rehearses the way to the best foothold, each rehearsal on its own, in the real game.
+  std::optional<lost_rehearsals> rehearse() {
+    if (rehearsals_.empty() || rehearsed_ == footholds_found_) return std::nullopt;
+    rehearsed_ = footholds_found_;
+    const input_script way = route_to(furthest_);
+    const std::vector<point> on_time = path_of(start_, way);
+    std::optional<lost_rehearsals> lost;
+    for (const std::uint64_t seed : rehearsals_) {
+      const auto loss = lost_in_rehearsal(start_, way, on_time, seed);
+      if (!loss) continue;
+      if (!lost || loss->frame < lost->frame) {
+        if (!lost) lost.emplace();
+        lost->frame = loss->frame;
+        lost->fault = loss->fault;
+      }
+      lost->seeds.push_back(seed);
+    }
+    return lost;
   }
 
   static int clock_of(const state& s) { return s.copies.slowest_clock(); }
 
   // Fills in what the state is judged by, and gives a digest that near-equal states share.
-  std::uint64_t judge(state& s) const {
-    const hero_body& hero = hero_of(s);
-    const std::vector<point>& waypoints = world_of(s).room().waypoints;
+  std::uint64_t judge(state& s) const { return judge(world_of(s), s.last.made.jump, s); }
+
+  std::uint64_t judge(const world& judged, bool jump_held, marks& s) const {
+    const hero_body& hero = *judged.first<hero_body>();
+    const std::vector<point>& waypoints = judged.room().waypoints;
     if (std::cmp_less(s.waypoints_passed, waypoints.size()) &&
         length_of(waypoints[s.waypoints_passed] - hero.position()) < waypoint_reach) {
       ++s.waypoints_passed;
     }
-    const progress made = reader_.read(world_of(s));
+    const progress made = reader_.read(judged);
     const std::uint64_t story = digest({s.waypoints_passed}, made.signature);
-    const bool jump_held = s.last.made.jump;
     s.obstacles = waypoints.empty() ? made.obstacles : 0;
     s.distance = fields_[s.waypoints_passed].from(hero.position());
     s.resting =
@@ -231,6 +420,7 @@ class searcher {
         furthest_promise_ = s->promise();
         furthest_ = s->last;
         furthest_position_ = hero_of(*s).position();
+        ++footholds_found_;
       }
     }
   }
@@ -286,10 +476,13 @@ class searcher {
     return route;
   }
 
+  const world& start_;
   progress_reader reader_;
   int frames_per_move_;
   int breadth_;
   shaking shakes_;
+  std::vector<std::uint64_t> rehearsals_;
+  int threads_;
   std::optional<std::chrono::steady_clock::time_point> deadline_;
   std::vector<distance_field> fields_;  // to each waypoint, then to the child
 
@@ -301,12 +494,59 @@ class searcher {
   std::unordered_map<std::uint64_t, int> places_;
   std::unordered_set<std::uint64_t> spots_;
   int last_discovery_ = 0;
-  std::optional<state::rank> furthest_promise_;
+  std::optional<marks::rank> furthest_promise_;
   trail_link furthest_{no_trail, {}};
   point furthest_position_;
+  int branched_at_ = 0;      // after the curtain
+  int footholds_found_ = 0;  // a count, so that a foothold is rehearsed once
+  int rehearsed_ = 0;
+  int next_rehearsal_ = rehearse_every;
 };
 
 }  // namespace
+
+std::vector<point> path_of(const world& start, const input_script& way) {
+  std::vector<point> path;
+  replay(start, way, &path);
+  return path;
+}
+
+// One is lost where he dies, or where he falls far behind or strays far from the way on time, as
+// where he misses a ride or a pipe: he would come to the child late, if at all. Its last frames
+// are not judged, since the way on may yet change them.
+std::optional<rehearsal_loss> lost_in_rehearsal(const world& start, const input_script& way,
+                                                const std::vector<point>& on_time,
+                                                std::uint64_t seed) {
+  const int settled = way.frames() - unsettled_frames;
+  std::vector<point> path;
+  const replay_result run = replay(start, shaken(way, persons_timing, seed), &path);
+  std::optional<rehearsal_loss> loss;
+  if (!run.fault.empty() && run.frame < settled) loss = {run.frame, run.fault};
+  const auto compared = static_cast<int>(std::min(path.size(), on_time.size()));
+  for (int at = 0; at < std::min(loss ? loss->frame : settled, compared); ++at) {
+    // A launch carries them apart for a while, as in a lineup.
+    const double speed = at == 0 ? 0 : length_of(on_time[at] - on_time[at - 1]);
+    if (length_of(path[at] - on_time[at]) > most_rehearsal_straying + 2 * persons_timing * speed) {
+      return rehearsal_loss{
+          at, fmt::format("strays from the way on time at column {}, row {}",
+                          round_down(path[at].x / tile_size), round_down(path[at].y / tile_size))};
+    }
+  }
+  return loss;
+}
+
+input_script foothold_of(const input_script& route, int frame, int frames_per_move) {
+  const int moves_kept = (frame - frames_before_start) / frames_per_move;
+  input_script kept;
+  if (moves_kept <= 0) return kept;
+  int left = frames_before_start + moves_kept * frames_per_move;
+  for (const input_stretch& stretch : route.stretches) {
+    if (left <= 0) break;
+    kept.append(stretch.held, std::min(left, stretch.frames));
+    left -= stretch.frames;
+  }
+  return kept;
+}
 
 search_result search(const world& start, int most_frames, const search_effort& effort) {
   return searcher(start, effort).run(most_frames);

@@ -2,15 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/random.h"
-
 namespace quorbel::solver {
 
 std::vector<int> frames_late(const input_script& route, int most_frames, std::uint64_t seed) {
   random_stream chance(seed);
   std::vector<int> late;
   for (std::size_t change = 0; change < route.stretches.size(); ++change) {
-    late.push_back(chance.between(-most_frames, most_frames));
+    late.push_back(next_late(chance, most_frames));
   }
   return late;
 }

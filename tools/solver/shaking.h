@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/random.h"
 #include "platform/scripted/input_script.h"
 
 namespace quorbel::solver {
@@ -10,6 +11,11 @@ namespace quorbel::solver {
 // A person holds keys at least this long, and changes them up to this many frames early or late.
 inline constexpr int persons_shortest_hold = 12;
 inline constexpr int persons_timing = 2;
+
+// How many frames late the next key change comes, drawn from a shake's own stream.
+inline int next_late(random_stream& chance, int most_frames) {
+  return chance.between(-most_frames, most_frames);
+}
 
 // How many frames late each of the route's key changes comes, the release at its end too, at random
 // up to `most_frames` early or late.
