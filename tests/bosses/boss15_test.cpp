@@ -12,7 +12,6 @@
 #include "bosses/talk.h"
 #include "frame/globals.h"
 #include "frame/units.h"
-#include "mechanics/balloon.h"
 #include "mechanics/lock_key.h"
 #include "mechanics/switch_blocks.h"
 #include "stage/effects.h"
@@ -325,12 +324,6 @@ TEST(boss15_mine, pops_on_a_ceiling_and_goes_off_six_frames_later) {
   EXPECT_EQ(room.run_until([&] { return room.w.get(held) == nullptr; }, {}, 20), 6);
   EXPECT_EQ(room.w.count<explosion>(), 1);
 }
-
-}  // namespace
-}  // namespace quorbel
-
-namespace quorbel {
-namespace {
 
 // 23 December's crater, played by keys: he comes down onto the step at its left end and waits
 // there, behind the submarine whenever it walks away. Its shots at him burst on the step's face;

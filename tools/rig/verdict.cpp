@@ -48,7 +48,8 @@ constexpr auto built_before_the_flip_rule = std::to_array<std::string_view>(
 // the step by the wall sees a fight that lasts anywhere from 42 to 80 seconds as its start moves a
 // frame or two, and the submarine dies somewhere else along its floor each time, so the shakes
 // part ways by his key. Two searches of 14 minutes beat him in every copy of their own, and then
-// lost five and nine of the check's eleven shakes, at the hatch and in the crater.
+// lost five and nine of the check's eleven shakes, at the hatch and in the crater; a third, that
+// learns from its rehearsals, brought every copy to the hatch and no further.
 constexpr auto awaiting_a_persons_route = std::to_array<std::string_view>(
     {"Level6",   "Level8",   "Level9",   "Level10",  "Level11",  "Level12",  "Level13",  "Level14",
      "Level16",  "Level17",  "Level18",  "Level19",  "Level20",  "Level22",  "Level25",  "Level26",
