@@ -29,7 +29,6 @@ struct boss7 : object<boss7, walking_boss> {
   static constexpr double invincible_frames = 60;
   static constexpr double sting_hop = 50;      // units
   static constexpr double dead_fall_cap = 24;  // units
-  static constexpr double turn_reach = 32;     // how far ahead of its box it looks for a wall
 
   static void describe(kind<boss7>& k);
 
@@ -42,9 +41,7 @@ struct boss7 : object<boss7, walking_boss> {
  protected:
   const boss_values& values() const override;
   const walker_looks& looks() const override;
-  bool is_hole(const switch_blocks& /*block*/) const override { return false; }
-  bool sinks() const override { return false; }
-  double wall_reach() const override { return turn_reach; }
+  bool keeps_to_floor_line() const override { return true; }
   void turned(world& w) override;
   void begin_fight(world& w) override;
   void fight(world& w) override;

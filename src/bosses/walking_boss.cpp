@@ -32,7 +32,7 @@ void walking_boss::on_timer(world& w, timer_id timer) {
 }
 
 bool walking_boss::is_hole(const switch_blocks& block) const {
-  return is<button_block>(block) && block.boss_hole_sensor;
+  return !keeps_to_floor_line() && is<button_block>(block) && block.boss_hole_sensor;
 }
 
 bool walking_boss::closes_under_it(const switch_blocks& block) const {
@@ -95,7 +95,7 @@ void walking_boss::turn_at_walls(world& w) {
 
 bool walking_boss::fall_and_land(world& w) {
   const gravity pull{.cap = gravity_speed};
-  if (sinks()) {
+  if (!keeps_to_floor_line()) {
     if ((fall || hurt) && !no_gravity) pull.act_on(*this);
     if (!fall && !hurt && !dead && y < starting_y) y = starting_y;
   } else {

@@ -32,6 +32,7 @@ struct walking_boss : object<walking_boss, boss> {
   static constexpr double hang_frames = 30;       // over the hole, before the drop
   static constexpr double deeper_frames = 24;
   static constexpr double drop_speed = units(100);
+  static constexpr double floor_walker_reach = 32;
 
   // What waits in a pit throws its boss back up; the last hit throws it higher, to fall slower.
   static constexpr double pit_hurt_throw = units(100);
@@ -56,10 +57,11 @@ struct walking_boss : object<walking_boss, boss> {
   virtual bool is_hole(const switch_blocks& block) const;
   virtual bool closes_under_it(const switch_blocks& block) const;
 
-  // Bosses 7 and 15 never sink below their floor line, feel gravity above it, and look further
-  // ahead for walls: by default a step ahead of its box.
-  virtual bool sinks() const { return true; }
-  virtual double wall_reach() const { return walk_speed; }
+  // Bosses 7 and 15 keep to their floor line: they walk over an open hole as if it were ground,
+  // never sink below the line, feel gravity whenever they are above it, and look a tile ahead of
+  // their box for walls. The others look a step ahead.
+  virtual bool keeps_to_floor_line() const { return false; }
+  double wall_reach() const { return keeps_to_floor_line() ? floor_walker_reach : walk_speed; }
 
   // It has landed after a hit; the frame has already cleared `hurt` and `fall`. A dead boss leaves
   // its remains here and is removed.

@@ -59,12 +59,19 @@ constexpr auto built_before_the_flip_rule = std::to_array<std::string_view>(
 // runs lost, six of eleven by the urchins of the third shelf and then three of eleven in his pit,
 // going for the key while his last rockets still rose; with the hatches moved in from his walls,
 // one of 24 minutes found none.
+// Captain Ripple's crater of 23 December is the most tangled of them: a hero who only waits on
+// the step by the wall sees a fight that lasts anywhere from 42 to 80 seconds as its start moves a
+// frame or two, and the submarine dies somewhere else along its floor each time, so the shakes
+// part ways by his key. Two searches of 14 minutes beat him in every copy of their own, and then
+// lost five and nine of the check's eleven shakes, at the hatch and in the crater; a third, that
+// learns from its rehearsals, brought every copy to the hatch and no further.
 constexpr auto awaiting_a_persons_route = std::to_array<std::string_view>(
-    {"Level8",   "Level9",   "Level10",  "Level11",  "Level12",  "Level13",  "Level14",  "Level16",
-     "Level17",  "Level18",  "Level19",  "Level20",  "Level22",  "Level25",  "Level26",  "Level27",
-     "Level29",  "Level30",  "Level41",  "Level45",  "Level50",  "Level102", "Level131", "Level359",
-     "Level361", "Level364", "Level365", "Level366", "Level158", "Level298", "Level326", "Level332",
-     "Level191", "Level120", "Level187", "Level169", "Level68",  "Level345", "Level276"});
+    {"Level8",   "Level9",   "Level10",  "Level11",  "Level12",  "Level13",  "Level14",
+     "Level16",  "Level17",  "Level18",  "Level19",  "Level20",  "Level22",  "Level25",
+     "Level26",  "Level27",  "Level29",  "Level30",  "Level41",  "Level45",  "Level50",
+     "Level102", "Level131", "Level359", "Level361", "Level364", "Level365", "Level366",
+     "Level158", "Level298", "Level326", "Level332", "Level191", "Level120", "Level187",
+     "Level169", "Level68",  "Level345", "Level276", "Level357"});
 
 // The check's own shakes, which rig solve never sees.
 constexpr std::array<std::uint64_t, 10> check_seeds{101, 102, 103, 104, 105,
