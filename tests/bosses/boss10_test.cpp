@@ -7,6 +7,7 @@
 #include "bosses/boss10.h"
 #include "bosses/boss_button.h"
 #include "bosses/boss_debris.h"
+#include "bosses/buttons.h"
 #include "bosses/by_keys.h"
 #include "bosses/talk.h"
 #include "frame/globals.h"
@@ -29,8 +30,6 @@ struct jar_hall : test_game {
   static constexpr double left_wall = 352;
   static constexpr double right_wall = 928;
   static constexpr double roof = 768;
-  static constexpr double left_button = 7 * 32;
-  static constexpr double right_button = 32 * 32;
 
   explicit jar_hall(bool hard = false, bool heard_it_all = true) {
     globals(w).hard_mode = hard;
@@ -70,19 +69,10 @@ struct jar_hall : test_game {
     return run_until([&] { return gherkin().go; });
   }
 
-  boss_button& button(int number) {
-    for (boss_button& each : w.all<boss_button>()) {
-      if (each.button_number == number) return each;
-    }
-    throw std::logic_error("no such button");
-  }
+  boss_button& button(int number) { return button_numbered(w, number); }
 
   // A crate on a button until it has gone down.
-  void press(boss_button& which) {
-    auto& weight = w.create<crate>({which.x + 16, which.y - 40}, 0);
-    run_until([&] { return which.button_is_pressed || which.hide; }, {}, 120);
-    w.remove(weight);
-  }
+  void press(boss_button& which) { press_with_crate(*this, which); }
 
   // A volley, from whichever button is up, and the wait for its hit. Gives the frames from the
   // press to the hit, or -1.

@@ -2,6 +2,7 @@
 
 #include "bosses/boss7.h"
 #include "bosses/boss_button.h"
+#include "bosses/buttons.h"
 #include "bosses/by_keys.h"
 #include "bosses/talk.h"
 #include "enemies/mustard_ball.h"
@@ -46,19 +47,9 @@ struct squeezer_room : test_game {
   boss7& bottle() { return the<boss7>(); }
   bool has_bottle() const { return w.exists<boss7>(); }
 
-  boss_button& button(int number) {
-    for (boss_button& each : w.all<boss_button>()) {
-      if (each.button_number == number) return each;
-    }
-    throw std::logic_error("no such button " + std::to_string(number) + " of " +
-                           std::to_string(w.count<boss_button>()));
-  }
+  boss_button& button(int number) { return button_numbered(w, number); }
 
-  void press(boss_button& which) {
-    auto& weight = w.create<crate>({which.x + 16, which.y - 40}, 0);
-    run_until([&] { return which.button_is_pressed || which.hide; }, {}, 120);
-    w.remove(weight);
-  }
+  void press(boss_button& which) { press_with_crate(*this, which); }
 
   int until_fight() {
     emerge();

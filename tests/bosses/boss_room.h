@@ -6,6 +6,7 @@
 
 #include "bosses/boss.h"
 #include "bosses/boss_button.h"
+#include "bosses/buttons.h"
 #include "frame/globals.h"
 #include "mechanics/crates.h"
 #include "stage/hero_body.h"
@@ -39,19 +40,10 @@ struct boss_room : test_game {
   }
 
   boss& the_boss() { return the<boss>(); }
-  boss_button& button(int number) {
-    for (boss_button& each : w.all<boss_button>()) {
-      if (each.button_number == number) return each;
-    }
-    throw std::logic_error("no such button");
-  }
+  boss_button& button(int number) { return button_numbered(w, number); }
 
   // A crate on the button for as long as it takes to press it.
-  void press(boss_button& which) {
-    auto& weight = w.create<crate>({which.x + 16, which.y - 40}, 0);
-    run_until([&] { return which.button_is_pressed || which.hide; }, {}, 120);
-    w.remove(weight);
-  }
+  void press(boss_button& which) { press_with_crate(*this, which); }
 
   // Opens the trapdoor and waits for the boss's next hurt landing. Gives the frames that it took.
   int hit_once() {
