@@ -155,22 +155,25 @@ TEST(boss10, spits_two_herrings_that_bounce_to_the_walls_and_holds_still_84_fram
 
   // A herring bounces about 150 pixels high and swims on until a wall bursts it.
   room.run_until([&] { return room.w.exists<boss10_fish>(); }, {}, 3000);
-  boss10_fish& fish = room.the<boss10_fish>();
-  const bool left = fish.flies_left();
+  const handle<boss10_fish> herring = room.the<boss10_fish>();
+  const bool left = room.the<boss10_fish>().flies_left();
   double highest = room.w.room().height;
   int bounces = 0;
+  bool swam_left = left;
   const int lived = room.run_until(
       [&] {
-        if (fish.removed()) return true;
-        if (fish.vspeed < -units(70)) ++bounces;
-        if (bounces > 0) highest = std::min<double>(highest, fish.bounds().bottom);
+        const boss10_fish* fish = room.w.get(herring);
+        if (fish == nullptr || fish->removed()) return true;
+        if (fish->vspeed < -units(70)) ++bounces;
+        if (bounces > 0) highest = std::min<double>(highest, fish->bounds().bottom);
+        swam_left = fish->hspeed < 0;
         return false;
       },
       {}, 600);
   ASSERT_GE(lived, 0);
   EXPECT_GE(bounces, 1);
   EXPECT_NEAR(jar_hall::floor_y - highest, 150, 12);
-  EXPECT_EQ(left, fish.hspeed < 0);
+  EXPECT_EQ(left, swam_left);
 }
 
 // Any harm but his own herrings hurts him, once a second: he shoots up, faces right, and 60 frames
