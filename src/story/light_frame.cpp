@@ -57,11 +57,7 @@ constexpr std::array<std::string_view, 5> chain = {"MapJungle", "MapDesert", "Ma
                                                    "MapSea"};
 
 std::string_view neighbour(std::string_view room, int step) {
-  const auto* here = std::ranges::find(chain, room);
-  if (here == chain.end()) return {};
-  const auto index = (here - chain.begin()) + step;
-  if (index < 0 || index >= std::ssize(chain)) return {};
-  return chain.at(static_cast<std::size_t>(index));
+  return neighbour_in(chain, room, step);
 }
 
 // The centre of the area that the buttons cover.

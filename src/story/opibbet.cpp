@@ -62,11 +62,7 @@ constexpr std::array<std::string_view, 5> chain = {"MapForest", "MapBeach", "Map
                                                    "MapCastle"};
 
 std::string_view neighbour(std::string_view room, int step) {
-  const auto* here = std::ranges::find(chain, room);
-  if (here == chain.end()) return {};
-  const auto index = (here - chain.begin()) + step;
-  if (index < 0 || index >= std::ssize(chain)) return {};
-  return chain.at(static_cast<std::size_t>(index));
+  return neighbour_in(chain, room, step);
 }
 
 constexpr std::array pibbet_looks = {"spr_opibbet_up"_sprite, "spr_opibbet_down"_sprite,
