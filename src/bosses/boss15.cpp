@@ -154,35 +154,21 @@ void boss15::on_timer(world& w, timer_id timer) {
 const boss_values& boss15::values() const { return own_values; }
 const walker_looks& boss15::looks() const { return own_looks; }
 
-void boss15::begin_fight(world& /*w*/) {
-  face_left = true;
-  play(walking_looks.left);
-}
-
-bool boss15::walking() const { return walking_looks.has(sprite); }
-
 // Every frame its pace follows its health, in hard mode too: a hard fight starts slower.
 void boss15::fight(world& w) {
   walk_speed = units(top_speed - boss_health);
   walking_boss::fight(w);
   if (removed()) return;
-  if (turning_looks.has(sprite) && on_last_frame()) play(walking_looks(face_left));
-  if (shooting_looks.has(sprite) && on_last_frame()) play(walking_looks(face_left));
+  stride_after(turning_looks);
+  stride_after(shooting_looks);
   if (turning_looks.has(sprite) || shooting || hurt || dead) hspeed = 0;
 }
 
-void boss15::turned(world& /*w*/) { swing_round(); }
+void boss15::turned(world& /*w*/) { swing_round(turning_looks); }
 
 void boss15::turn_about() {
   face_left = !face_left;
-  swing_round();
-}
-
-// It swings round on the spot, and walks on once the turn has played.
-void boss15::swing_round() {
-  timers.cancel(turn_timer);
-  play(turning_looks(face_left));
-  hspeed = 0;
+  swing_round(turning_looks);
 }
 
 void boss15::end_step(world& w) {

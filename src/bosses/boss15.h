@@ -75,7 +75,6 @@ struct boss15 : object<boss15, walking_boss> {
   const walker_looks& looks() const override;
   bool keeps_to_floor_line() const override { return true; }
   void turned(world& w) override;
-  void begin_fight(world& w) override;
   void fight(world& w) override;
   void hurt_landing(world& w) override;
 
@@ -86,9 +85,7 @@ struct boss15 : object<boss15, walking_boss> {
   void smoke(world& w);
   void face_the_hero(world& w);
   void turn_about();
-  void swing_round();
   void blasted(world& w, explosion& blast);
-  bool walking() const;
 
   handle<boss15_mask> mask_;
   // Its choices are its own, so that a fight that runs a frame behind another still meets the

@@ -38,9 +38,6 @@ constexpr int trail_top = 14;
 constexpr int trail_bottom = 48;
 constexpr puff_style ice_cream{.sprite = "spr_puff_icecream"_sprite};
 
-constexpr double wall_puff_reach = 32;
-constexpr double right_wall_puff_inset = 16;  // from his right edge
-
 }  // namespace
 
 void boss5::describe(kind<boss5>& k) {
@@ -64,7 +61,6 @@ const boss_values& boss5::values() const { return own_values; }
 void boss5::on_timer(world& w, timer_id timer) {
   switch (timer) {
     case dash_timer: dash(w); break;
-    case bounce_timer: stunned_bounce = false; break;
     case stun_timer:
       face_left = turn_to_left_;
       stunned = false;
@@ -74,7 +70,7 @@ void boss5::on_timer(world& w, timer_id timer) {
       trail(w);
       timers.set(trail_timer, trail_frames);
       break;
-    default: boss::on_timer(w, timer);
+    default: charging_boss::on_timer(w, timer);
   }
 }
 
@@ -92,60 +88,19 @@ void boss5::step(world& w) {
   boss::step(w);
 }
 
-// Under either bottom corner, at the depth of its next move: the next pixel down while it stands
-// or falls, inside its own box while it rises.
-bool boss5::ground_below(const world& w) const {
-  return on_tiles(w, vspeed < 0 ? round_up(vspeed) : std::max(1, round_up(vspeed)));
-}
-
-bool boss5::on_tiles(const world& w, int below) const {
-  const box edges = bounds();
-  const int level = edges.bottom + below;
-  return w.solid_at(edges.left, level) || w.solid_at(edges.right, level);
-}
-
 // He stops dead at either end of his arena and bounces back off it, dazed. A second later he
 // turns to face the other end.
 void boss5::stop_at_bounds(world& w) {
-  if (stunned_bounce) return;
-  const bool at_left = x < boundary_left;
-  if (!at_left && x <= boundary_right) return;
-  x = at_left ? boundary_left : boundary_right;
-  shake_camera(w, bound_shake);
-  knocked_back(w, at_left, stunned_look);
-  const double middle = y + height() / 2 - puff::half_size;
-  const double from = at_left ? x : x + width() - right_wall_puff_inset;
-  const double away = at_left ? wall_puff_reach : -wall_puff_reach;
-  for (const double rise : {-wall_puff_reach, 0.0, wall_puff_reach}) {
-    send_puff(w, {from, middle}, {away, rise});
-  }
+  const std::optional<bool> at_left = stopped_at_an_end(w);
+  if (!at_left) return;
+  reel_away(w, *at_left, stunned_look);
+  dust_off_the_end(w, *at_left, {});
 }
 
 // Away from what struck him and up into the air, dazed; a second later he faces the way he flew.
-void boss5::knocked_back(world& w, bool to_the_right, sprite_id look) {
-  stunned_bounce = stunned = true;
-  (to_the_right ? go_left : go_right) = false;
-  play(look);
-  hspeed = to_the_right ? knock_back : -knock_back;
-  vspeed = -knock_up;
-  play_sound(w, "snd_big_thud"_sound);
+void boss5::reel_away(world& w, bool to_the_right, sprite_id look) {
+  knocked_back(w, to_the_right, look);
   turn_to_left_ = !to_the_right;
-  timers.set(bounce_timer, bounce_frames);
-  timers.set(stun_timer, stun_frames);
-}
-
-// Coming down from his floor line or above onto a closed block, he steps down onto it.
-bool boss5::lands_on_walls(world& w) {
-  if (y > starting_y || vspeed <= 0) return false;
-  const int reach = round_up(vspeed);
-  for (walls& wall : w.all<walls>()) {
-    if (wall.passable() || !overlaps(wall, 0, reach)) continue;
-    step_pixels(
-        *this, 0, 1, [&] { return overlaps(wall, 0, 1); }, reach);
-    vspeed = 0;
-    return true;
-  }
-  return false;
 }
 
 // He comes down onto the ground under him, not short of it. A landing stops a dash too, or one
@@ -201,7 +156,7 @@ void boss5::touch_hazard(world& w, hazards& hazard) {
     return;
   }
   shake_camera(w, hurt_shake);
-  if (!stunned_bounce && x != hazard.x) knocked_back(w, to_the_right, reeling_look);
+  if (!stunned_bounce && x != hazard.x) reel_away(w, to_the_right, reeling_look);
 }
 
 QUORBEL_OBJECT(boss5);

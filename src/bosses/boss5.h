@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bosses/boss.h"
+#include "bosses/charging_boss.h"
 
 namespace quorbel {
 
@@ -11,24 +11,12 @@ namespace quorbel {
 //
 // Each frame: the ground under him, the arena's ends, the landing, gravity while he is dazed, and
 // his height, which only a knock-back takes him above.
-struct boss5 : object<boss5, boss> {
-  enum : timer_id {
-    dash_timer = boss::first_boss_timer,
-    bounce_timer,
-    stun_timer,
-    hurt_timer,
-    trail_timer
-  };
+struct boss5 : object<boss5, charging_boss> {
+  enum : timer_id { dash_timer = charging_boss::first_charger_timer, hurt_timer, trail_timer };
 
   static constexpr double wind_up_frames = 60;
-  static constexpr double bounce_frames = 18;  // a new knock-back is ignored so long
-  static constexpr double stun_frames = 60;
   static constexpr double hurt_frames = 120;
   static constexpr double trail_frames = 3;
-
-  static constexpr double knock_back = units(20);
-  static constexpr double knock_up = units(40);
-  static constexpr double bound_shake = 1.6;
 
   // Flung away from what dealt the last hit.
   static constexpr double fling_across = units(40);
@@ -40,25 +28,13 @@ struct boss5 : object<boss5, boss> {
   void on_timer(world& w, timer_id timer) override;
   void step(world& w) override;
 
-  bool charging = false;
-  bool go_left = false;
-  bool go_right = false;
-  bool stunned = false;
-  bool stunned_bounce = false;
-  bool on_ground = true;
-  double boundary_left = 0;
-  double boundary_right = 0;
-
  protected:
   const boss_values& values() const override;
   void begin_fight(world& w) override;
 
  private:
-  bool ground_below(const world& w) const;
-  bool on_tiles(const world& w, int below) const;
   void stop_at_bounds(world& w);
-  void knocked_back(world& w, bool to_the_right, sprite_id look);
-  bool lands_on_walls(world& w);
+  void reel_away(world& w, bool to_the_right, sprite_id look);
   void land(world& w);
   void wind_up();
   void dash(world& w);

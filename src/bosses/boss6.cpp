@@ -37,9 +37,6 @@ constexpr sprite_id hit_look = "spr_boss6_hurt"_sprite;
 constexpr double falling_pull = units(2);  // a frame; he falls more gently than most
 constexpr double fastest_fall = 48;        // pixels a frame
 constexpr double rev_rate = 0.06;          // of the rev look, for each step of the burnout
-
-constexpr double wall_puff_reach = 32;
-constexpr double right_wall_puff_inset = 16;  // from his right edge
 constexpr double smoke_reach = 16;
 constexpr double smoke_behind = 36;  // from his middle, to his back wheel
 constexpr double smoke_above_bottom = 6;
@@ -68,7 +65,6 @@ void boss6::on_timer(world& w, timer_id timer) {
     case drive_timer:
       if (!hurt && go && on_ground && !dead) drive();
       break;
-    case bounce_timer: stunned_bounce = false; break;
     case stun_timer:
       stunned = false;
       face_left = !face_left;
@@ -77,7 +73,7 @@ void boss6::on_timer(world& w, timer_id timer) {
       smoke(w);
       timers.set(smoke_timer, smoke_frames);
       break;
-    default: boss::on_timer(w, timer);
+    default: charging_boss::on_timer(w, timer);
   }
 }
 
@@ -108,52 +104,13 @@ void boss6::step(world& w) {
   y = std::min(y, starting_y);
 }
 
-// Under either bottom corner, at the depth of its next move: the next pixel down while he stands
-// or falls, inside his own box while he rises. A probe at his own bottom row would find nothing
-// under a standing boss, and he would never stand.
-bool boss6::ground_below(const world& w) const {
-  const box edges = bounds();
-  const int speed = round_up(vspeed);
-  const int level = edges.bottom + (vspeed < 0 ? speed : std::max(1, speed));
-  return w.solid_at(edges.left, level) || w.solid_at(edges.right, level);
-}
-
 // He stops dead at either end of his dock, bounces back off it dazed, and a second later faces the
 // other end.
 void boss6::stop_at_bounds(world& w) {
-  if (stunned_bounce) return;
-  const bool at_left = x < boundary_left;
-  if (!at_left && x <= boundary_right) return;
-  x = at_left ? boundary_left : boundary_right;
-  shake_camera(w, bound_shake);
-  stunned_bounce = stunned = true;
-  (at_left ? go_left : go_right) = false;
-  play(dazed_look);
-  hspeed = at_left ? knock_back : -knock_back;
-  vspeed = -knock_up;
-  const double middle = y + height() / 2 - puff::half_size;
-  const double from = at_left ? x : x + width() - right_wall_puff_inset;
-  const double away = at_left ? wall_puff_reach : -wall_puff_reach;
-  for (const double rise : {-wall_puff_reach, 0.0, wall_puff_reach}) {
-    send_puff(w, {from, middle}, {away, rise}, {.depth = 0});
-  }
-  play_sound(w, "snd_big_thud"_sound);
-  timers.set(bounce_timer, bounce_frames);
-  timers.set(stun_timer, stun_frames);
-}
-
-// Coming down from his floor line or above onto a closed block, he settles onto it.
-bool boss6::lands_on_walls(world& w) {
-  if (y > starting_y || vspeed <= 0) return false;
-  const int reach = round_up(vspeed);
-  for (walls& wall : w.all<walls>()) {
-    if (wall.passable() || !overlaps(wall, 0, reach)) continue;
-    step_pixels(
-        *this, 0, 1, [&] { return overlaps(wall, 0, 1); }, reach);
-    vspeed = 0;
-    return true;
-  }
-  return false;
+  const std::optional<bool> at_left = stopped_at_an_end(w);
+  if (!at_left) return;
+  knocked_back(w, *at_left, dazed_look);
+  dust_off_the_end(w, *at_left, {.depth = 0});
 }
 
 void boss6::rev(world& w) {

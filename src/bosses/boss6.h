@@ -1,7 +1,7 @@
 #pragma once
 
-#include "bosses/boss.h"
 #include "bosses/bursting_remains.h"
+#include "bosses/charging_boss.h"
 #include "enemies/bouncing_gib.h"
 
 namespace quorbel {
@@ -14,23 +14,15 @@ namespace quorbel {
 //
 // Each frame: the ground under him, the arena's ends, the landing, gravity while he is in the air,
 // his height, and a rev whenever he has nothing else to do.
-struct boss6 : object<boss6, boss> {
+struct boss6 : object<boss6, charging_boss> {
   enum : timer_id {
-    drive_timer = boss::first_boss_timer,
-    bounce_timer,
-    stun_timer,
+    drive_timer = charging_boss::first_charger_timer,
     smoke_timer,
   };
 
   static constexpr double rev_frames = 60;
-  static constexpr double bounce_frames = 18;  // the ends are ignored so long
-  static constexpr double stun_frames = 60;
   static constexpr double smoke_frames = 12;
   static constexpr double full_burnout = 100;
-
-  static constexpr double knock_back = units(20);
-  static constexpr double knock_up = units(40);
-  static constexpr double bound_shake = 1.6;
 
   static void describe(kind<boss6>& k);
 
@@ -38,15 +30,7 @@ struct boss6 : object<boss6, boss> {
   void on_timer(world& w, timer_id timer) override;
   void step(world& w) override;
 
-  bool charging = false;
   double burnout_speed = 0;
-  bool go_left = false;
-  bool go_right = false;
-  bool stunned = false;
-  bool stunned_bounce = false;
-  bool on_ground = true;
-  double boundary_left = 0;
-  double boundary_right = 0;
 
  protected:
   const boss_values& values() const override;
@@ -55,9 +39,7 @@ struct boss6 : object<boss6, boss> {
   void recover(world& w) override;
 
  private:
-  bool ground_below(const world& w) const;
   void stop_at_bounds(world& w);
-  bool lands_on_walls(world& w);
   void rev(world& w);
   void drive();
   void smoke(world& w) const;

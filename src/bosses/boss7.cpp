@@ -82,25 +82,13 @@ void boss7::on_timer(world& w, timer_id timer) {
 const boss_values& boss7::values() const { return own_values; }
 const walker_looks& boss7::looks() const { return own_looks; }
 
-void boss7::begin_fight(world& /*w*/) {
-  face_left = true;
-  play(walking_looks.left);
-}
-
-// It swings round on the spot, and walks on once the turn has played.
-void boss7::turned(world& /*w*/) {
-  timers.cancel(turn_timer);
-  play(turning_looks(face_left));
-  hspeed = 0;
-}
-
-bool boss7::walking() const { return walking_looks.has(sprite); }
+void boss7::turned(world& /*w*/) { swing_round(turning_looks); }
 
 void boss7::fight(world& w) {
   walking_boss::fight(w);
   if (removed()) return;
-  if (turning_looks.has(sprite) && on_last_frame()) play(walking_looks(face_left));
-  if (shooting_looks.has(sprite) && on_last_frame()) play(walking_looks(face_left));
+  stride_after(turning_looks);
+  stride_after(shooting_looks);
   if (turning_looks.has(sprite) || shooting || hurt || fall || dead) hspeed = 0;
 }
 

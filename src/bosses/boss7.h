@@ -43,7 +43,6 @@ struct boss7 : object<boss7, walking_boss> {
   const walker_looks& looks() const override;
   bool keeps_to_floor_line() const override { return true; }
   void turned(world& w) override;
-  void begin_fight(world& w) override;
   void fight(world& w) override;
   void hurt_landing(world& w) override;
 
@@ -52,7 +51,6 @@ struct boss7 : object<boss7, walking_boss> {
   void squirt(world& w);
   void stung(world& w, boss7_bee& bee);
   void leave_remains(world& w);
-  bool walking() const;
 };
 
 // The bees' home, hanging from the meadow tree. The arena's buttons lower it into the line of the

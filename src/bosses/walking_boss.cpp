@@ -93,6 +93,21 @@ void walking_boss::turn_at_walls(world& w) {
   turned(w);
 }
 
+void walking_boss::begin_fight(world& /*w*/) {
+  face_left = true;
+  play(looks().walking.left);
+}
+
+void walking_boss::swing_round(const two_ways& turning) {
+  timers.cancel(turn_timer);
+  play(turning(face_left));
+  hspeed = 0;
+}
+
+void walking_boss::stride_after(const two_ways& look) {
+  if (look.has(sprite) && on_last_frame()) play(looks().walking(face_left));
+}
+
 bool walking_boss::fall_and_land(world& w) {
   const gravity pull{.cap = gravity_speed};
   if (!keeps_to_floor_line()) {

@@ -70,6 +70,16 @@ struct walking_boss : object<walking_boss, boss> {
   // It has just turned at a wall.
   virtual void turned(world& /*w*/) { hspeed = toward(face_left, walk_speed); }
 
+  // The floor-line walkers begin their fights facing left, in their stride.
+  void begin_fight(world& w) override;
+  bool walking() const { return looks().walking.has(sprite); }
+
+  // It swings round on the spot in one of these looks, and walks on once the turn has played.
+  void swing_round(const two_ways& turning);
+
+  // Back into its stride once one of these looks has played through.
+  void stride_after(const two_ways& look);
+
   void walk(world& w);
   void look_for_hole(world& w);
 

@@ -6,6 +6,7 @@
 #include "engine/kind.h"
 #include "engine/text.h"
 #include "engine/world.h"
+#include "frame/days.h"
 #include "frame/globals.h"
 #include "screens/menu_input.h"
 #include "story/overworld_nodes.h"
@@ -29,8 +30,6 @@ constexpr double bob_frames = 24;
 constexpr int bob_every = 30;
 constexpr double sway = 16;
 constexpr int sway_every = 30;
-
-constexpr std::array no_stars_list = {1, 2, 10, 20, 30, 40, 50};
 
 bool listed(const std::vector<int>& list, int level) {
   return std::ranges::find(list, level) != list.end();

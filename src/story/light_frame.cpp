@@ -47,8 +47,6 @@ constexpr point label_beside{56, 14};
 constexpr double text_left = 30;
 constexpr double text_top = 12;
 constexpr double prompt_above = 36;
-constexpr double completed_after_caption = 38;
-constexpr double star_after_caption = 68;
 constexpr double time_gap = 30;
 
 constexpr std::array<std::string_view, 5> boss_names = {"MAUREEN THE JELLY", "RAJAH SAMOSA",
@@ -57,14 +55,9 @@ constexpr std::array<std::string_view, 5> boss_names = {"MAUREEN THE JELLY", "RA
 
 constexpr std::array<std::string_view, 5> chain = {"MapJungle", "MapDesert", "MapSewer", "MapPort",
                                                    "MapSea"};
-constexpr std::array no_stars_list = {1, 2, 10, 20, 30, 40, 50};
 
 std::string_view neighbour(std::string_view room, int step) {
-  const auto* here = std::ranges::find(chain, room);
-  if (here == chain.end()) return {};
-  const auto index = (here - chain.begin()) + step;
-  if (index < 0 || index >= std::ssize(chain)) return {};
-  return chain.at(static_cast<std::size_t>(index));
+  return neighbour_in(chain, room, step);
 }
 
 // The centre of the area that the buttons cover.
@@ -100,10 +93,6 @@ bool arrow_pressed(const world& w) {
     if (w.input.pressed(pad, b)) return true;
   }
   return false;
-}
-
-bool listed(const std::vector<int>& list, int level) {
-  return std::ranges::find(list, level) != list.end();
 }
 
 }  // namespace
@@ -480,18 +469,7 @@ void light_frame::end_step(world& w) {
   if (done == nullptr || won == nullptr || glyph == nullptr) return;
   done->xpos = won->xpos = glyph->xpos = off_screen;
   if (g.mobile || !can_move || hide_text || list_selected < 0 || list_selected >= buttons) return;
-  const double caption = text_width(font, page_caption(level_number));
-  const bool finished = level_number <= g.highest_level;
-  if (finished) {
-    done->xpos = completed_after_caption + caption;
-    done->sprite = listed(g.progress->hard_list, level_number) ? "spr_hard_badge"_sprite
-                                                               : "spr_completed_badge"_sprite;
-  }
-  if (std::ranges::find(no_stars_list, level_number) == no_stars_list.end()) {
-    won->xpos = (finished ? star_after_caption : completed_after_caption) + caption;
-    won->sprite = listed(g.progress->stars_list, level_number) ? "spr_star_badge"_sprite
-                                                               : "spr_star_badge_empty"_sprite;
-  }
+  place_caption_badges(g, level_number, text_width(font, page_caption(level_number)), *done, *won);
 }
 
 void light_frame::draw(const world& /*w*/, canvas& c) const { draw_self(c); }

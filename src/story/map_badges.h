@@ -7,6 +7,8 @@
 
 namespace quorbel {
 
+struct game_globals;
+
 inline constexpr double off_screen = -200;
 
 // Drawn over the view at (xpos, ypos).
@@ -29,6 +31,12 @@ struct star_badge : object<star_badge, view_badge> {
 struct completed_badge : object<completed_badge, view_badge> {
   static void describe(kind<completed_badge>& k);
 };
+
+// A level's badges after its caption, `caption_width` wide: finished (or finished in hard mode)
+// just past it once the level is, and the star, won or still to win, past that; a level without a
+// star shows none. Badges that are not shown stay where they are.
+void place_caption_badges(const game_globals& g, int level_number, double caption_width,
+                          completed_badge& done, star_badge& won);
 
 // The button of a prompt that the font has no glyph for, on the line of the prompts.
 struct lb_icon : object<lb_icon> {

@@ -47,8 +47,6 @@ constexpr int button_depth = -6;
 constexpr double text_left = 30;
 constexpr double text_top = 12;
 constexpr double phone_text_top = 30;
-constexpr double completed_after_caption = 38;
-constexpr double star_after_caption = 68;
 constexpr double possum_after_back = 60;
 constexpr double hard_after_back = 108;
 constexpr double possum_after_hard = 78;
@@ -64,11 +62,7 @@ constexpr std::array<std::string_view, 5> chain = {"MapForest", "MapBeach", "Map
                                                    "MapCastle"};
 
 std::string_view neighbour(std::string_view room, int step) {
-  const auto* here = std::ranges::find(chain, room);
-  if (here == chain.end()) return {};
-  const auto index = (here - chain.begin()) + step;
-  if (index < 0 || index >= std::ssize(chain)) return {};
-  return chain.at(static_cast<std::size_t>(index));
+  return neighbour_in(chain, room, step);
 }
 
 constexpr std::array pibbet_looks = {"spr_opibbet_up"_sprite, "spr_opibbet_down"_sprite,
@@ -95,12 +89,6 @@ overworld_nodes* node_numbered(world& w, int number) {
 bool stands_on(const instance& walker, const instance& node) {
   return walker.x == node.x && walker.y == node.y;
 }
-
-bool contains(const std::vector<int>& list, int level) {
-  return std::ranges::find(list, level) != list.end();
-}
-
-constexpr std::array no_stars_list = {1, 2, 10, 20, 30, 40, 50};
 
 // Held on the keyboard, the d-pad or the stick, or pressed on the d-pad this frame.
 bool asks_for(const world& w, map_way way) {
@@ -294,18 +282,7 @@ void opibbet::end_step(world& w) {
   done->xpos = won->xpos = glyph->xpos = off_screen;
   const game_globals& g = globals(w);
   if (!on_node || !on_level_node || hide_text || g.mobile) return;
-  const double caption = text_width(font, level_text);
-  const bool finished = level_number <= g.highest_level;
-  if (finished) {
-    done->xpos = completed_after_caption + caption;
-    done->sprite = contains(g.progress->hard_list, level_number) ? "spr_hard_badge"_sprite
-                                                                 : "spr_completed_badge"_sprite;
-  }
-  if (std::ranges::find(no_stars_list, level_number) == no_stars_list.end()) {
-    won->xpos = (finished ? star_after_caption : completed_after_caption) + caption;
-    won->sprite = contains(g.progress->stars_list, level_number) ? "spr_star_badge"_sprite
-                                                                 : "spr_star_badge_empty"_sprite;
-  }
+  place_caption_badges(g, level_number, text_width(font, level_text), *done, *won);
   if (g.console_mode == platform_family::xbox_one) {
     glyph->xpos = possum_after_back + text_width(font, prompt_for(w, prompt_action::back, "BACK"));
   }

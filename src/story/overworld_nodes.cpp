@@ -1,6 +1,8 @@
 #include "story/overworld_nodes.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <string_view>
 
 #include "engine/kind.h"
@@ -29,6 +31,15 @@ kind<Node>& node_settings(kind<Node>& k) {
 }
 
 }  // namespace
+
+std::string_view neighbour_in(std::span<const std::string_view> chain, std::string_view room,
+                              int step) {
+  const auto here = std::ranges::find(chain, room);
+  if (here == chain.end()) return {};
+  const auto index = (here - chain.begin()) + step;
+  if (index < 0 || index >= std::ssize(chain)) return {};
+  return chain[static_cast<std::size_t>(index)];
+}
 
 void overworld_nodes::describe(kind<overworld_nodes>& /*k*/) {}
 

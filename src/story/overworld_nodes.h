@@ -1,10 +1,18 @@
 #pragma once
 
+#include <span>
+#include <string_view>
+
 #include "engine/object.h"
 
 // The stops of the walker's path. Walking forward goes from the node numbered n to n + 1.
 
 namespace quorbel {
+
+// In a chain of map rooms, in the order that the walker goes through them: the room `step` along
+// from `room`, or none past either end or for a room that is not in it.
+std::string_view neighbour_in(std::span<const std::string_view> chain, std::string_view room,
+                              int step);
 
 struct overworld_nodes : object<overworld_nodes> {
   static void describe(kind<overworld_nodes>& k);

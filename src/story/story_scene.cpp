@@ -11,13 +11,18 @@
 namespace quorbel {
 namespace {
 
-enum : timer_id { child_timer, lead_timer };
+enum : timer_id { child_timer, lead_timer, follower_timer };
 
 constexpr int first_child_at = 30;
 constexpr int child_gap = 12;
 constexpr int possum_gap = 30;  // before the eleventh
 constexpr int ordinary_colours = 5;
 constexpr point child_start{-48, 512};  // x is from the view's left edge
+
+// The hero behind someone else's scene: from just left of the view, at a stride.
+constexpr double follower_from = 48;
+constexpr double follower_speed = 34;
+constexpr double follower_gone = 64;  // past the view's right edge
 
 }  // namespace
 
@@ -27,6 +32,7 @@ void story_scene::create(world& w) {
   w.audio.loop(scene.ambience);
   if (scene.children > 0) timers.set(child_timer, first_child_at);
   if (scene.lead_at > 0) timers.set(lead_timer, scene.lead_at);
+  if (scene.follower_at > 0) timers.set(follower_timer, scene.follower_at);
 }
 
 // A lead who is placed in the room is the first hero there.
@@ -38,6 +44,10 @@ void story_scene::on_timer(world& w, timer_id timer) {
   switch (timer) {
     case child_timer: send_child(w); break;
     case lead_timer: dude = bring_on(w); break;
+    case follower_timer:
+      follower = walk_in(w, {globals(w).screen().x - follower_from, ground_walk}, follower_speed,
+                         cast().follower_possum);
+      break;
     default: cue(w, timer);
   }
 }
@@ -65,6 +75,8 @@ void story_scene::send_child(world& w) {
 
 void story_scene::step(world& w) {
   if (const instance* lead = w.get(dude); lead != nullptr && has_left(w, *lead)) finish(w);
+  const cutscene_pibbet* hero = w.get(follower);
+  if (hero != nullptr && hero->x > globals(w).screen().right() + follower_gone) w.remove(follower);
   direct(w);
 }
 

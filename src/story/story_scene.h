@@ -29,13 +29,15 @@ class story_scene : public object<story_scene> {
     bool placed_lead = false;  // the lead is the hero whom the room holds
     double margin = 24;        // how far past the view's right edge the lead goes before it ends
     bool removes_lead = true;
+    int follower_at = 0;  // the frame at which the hero walks on behind a lead who is not him
+    bool follower_possum = true;  // in possum mode, he walks on as the possum
   };
 
   // The hero's centre as he walks on the ground, whose top is at y = 544 in every scene.
   static constexpr double ground_walk = 525;
 
   // The scene's own timers count from here.
-  static constexpr timer_id first_scene_timer = 2;
+  static constexpr timer_id first_scene_timer = 3;
 
   virtual casting cast() const = 0;
 
@@ -62,6 +64,8 @@ class story_scene : public object<story_scene> {
   int colour_count = 1;
   handle<cutscene_baby> first_baby;
   handle<cutscene_baby> last_baby;  // the eleventh
+  handle<cutscene_pibbet>
+      follower;  // taken off once he is out of sight; the scene ends on the lead
 
  private:
   void send_child(world& w);

@@ -7,6 +7,7 @@
 #include "bosses/boss10.h"
 #include "bosses/boss_button.h"
 #include "bosses/boss_debris.h"
+#include "bosses/boss_hall.h"
 #include "bosses/buttons.h"
 #include "bosses/by_keys.h"
 #include "bosses/talk.h"
@@ -25,15 +26,14 @@ namespace {
 // at y 992, his rectangle from its walls and from y 768 down to that floor, five hatches across the
 // floor and a row of rocket stops at y 640, over a bridge with a gap at each end. The hero waits on
 // the right-hand shelf beside his button; the other is on the left-hand shelf.
-struct jar_hall : test_game {
+struct jar_hall : boss_hall<boss10> {
   static constexpr double floor_y = 992;
   static constexpr double left_wall = 352;
   static constexpr double right_wall = 928;
   static constexpr double roof = 768;
 
-  explicit jar_hall(bool hard = false, bool heard_it_all = true) {
-    globals(w).hard_mode = hard;
-    globals(w).boss_dialog_read[10] = heard_it_all;
+  explicit jar_hall(bool hard = false, bool heard_it_all = true)
+      : boss_hall(10, hard, heard_it_all) {
     enter(
         "stage Sea\n"
         "mark ! rocket_stop\n"
@@ -61,13 +61,8 @@ struct jar_hall : test_game {
              "########################################"}));
   }
 
-  boss10& gherkin() { return the<boss10>(); }
+  boss10& gherkin() { return the_boss(); }
   hero_body& hero() { return the<hero_body>(); }
-
-  int until_fight() {
-    emerge();
-    return run_until([&] { return gherkin().go; });
-  }
 
   boss_button& button(int number) { return button_numbered(w, number); }
 

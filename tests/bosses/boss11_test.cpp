@@ -9,6 +9,7 @@
 #include "bosses/boss11.h"
 #include "bosses/boss11_arena.h"
 #include "bosses/boss_button.h"
+#include "bosses/boss_hall.h"
 #include "bosses/by_keys.h"
 #include "bosses/talk.h"
 #include "frame/accounts.h"
@@ -30,7 +31,7 @@ using ::testing::ElementsAre;
 // Big Gumbo's kitchen in small: a floor between two wallows two tiles deep, each with a tunnel in
 // the end wall behind it and mud at its bottom, a hopper over each wallow with a gate under it,
 // a button near each end and a ledge over the floor of each half. He starts in the left wallow.
-struct kitchen : test_game {
+struct kitchen : boss_hall<boss11> {
   static constexpr double floor_y = 640;
   static constexpr double left_seat = 192;   // his x in the left wallow
   static constexpr double right_seat = 928;  // and in the right one
@@ -42,9 +43,7 @@ struct kitchen : test_game {
 
   explicit kitchen(bool hard = false, bool heard_it_all = true,
                    operating_system system = operating_system::windows)
-      : test_game(system) {
-    globals(w).hard_mode = hard;
-    globals(w).boss_dialog_read[11] = heard_it_all;
+      : boss_hall(11, hard, heard_it_all, system) {
     enter(
         "stage Swamp\n"
         "place boss_boundary_left 32 576\n"
@@ -72,7 +71,7 @@ struct kitchen : test_game {
              "########################################"}));
   }
 
-  boss11& gumbo() { return the<boss11>(); }
+  boss11& gumbo() { return the_boss(); }
   hero_body& hero() { return the<hero_body>(); }
 
   boss_button& button(bool of_left_end) {
@@ -87,11 +86,6 @@ struct kitchen : test_game {
       if (each.left == of_left_end) return each;
     }
     throw std::logic_error("no such gate");
-  }
-
-  int until_fight() {
-    emerge();
-    return run_until([&] { return gumbo().go; });
   }
 
   // A crate sits on the button for as long as it takes to press it.

@@ -8,6 +8,7 @@
 
 #include "bosses/boss12.h"
 #include "bosses/boss12_arena.h"
+#include "bosses/boss_hall.h"
 #include "bosses/talk.h"
 #include "engine/catalogue.h"
 #include "frame/accounts.h"
@@ -27,7 +28,7 @@ using ::testing::ElementsAre;
 
 // Wing Commander Yolk's arena in small, at its real height: its floor's top at y 1600 between two
 // tile walls, a cactus under each end of his path, and the hero at the left end of the floor.
-struct egg_timer : test_game {
+struct egg_timer : boss_hall<boss12> {
   static constexpr double floor_y = 1600;
   static constexpr double hover_y = 1240;
   static constexpr double left_cactus = 9 * 32;
@@ -36,9 +37,7 @@ struct egg_timer : test_game {
 
   explicit egg_timer(bool hard = false, bool heard_it_all = true,
                      operating_system system = operating_system::windows)
-      : test_game(system) {
-    globals(w).hard_mode = hard;
-    globals(w).boss_dialog_read[12] = heard_it_all;
+      : boss_hall(12, hard, heard_it_all, system) {
     enter(
         "stage Desert\n"
         "mark c boss12_cactus\n"
@@ -53,7 +52,7 @@ struct egg_timer : test_game {
                     "##############################", "##############################"}));
   }
 
-  boss12& yolk() { return the<boss12>(); }
+  boss12& yolk() { return the_boss(); }
   hero_body& hero() { return the<hero_body>(); }
 
   boss12_cactus& cactus_at(double left) {
@@ -61,11 +60,6 @@ struct egg_timer : test_game {
       if (each.x == left) return each;
     }
     throw std::logic_error("no cactus there");
-  }
-
-  int until_fight() {
-    emerge();
-    return run_until([&] { return yolk().go; });
   }
 
   // Draws him over the nearer cactus and, once he has dropped a bomb on it, steps well out of the

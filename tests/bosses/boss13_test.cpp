@@ -9,6 +9,7 @@
 #include "bosses/boss13.h"
 #include "bosses/boss13_water.h"
 #include "bosses/boss_button.h"
+#include "bosses/boss_hall.h"
 #include "bosses/by_keys.h"
 #include "bosses/talk.h"
 #include "engine/catalogue.h"
@@ -32,7 +33,7 @@ using ::testing::ElementsAre;
 // Duke Doughbury's basin in small: a floor whose top is at y 640, with the slime under it 48 px
 // down, and a step two tiles high at the left end, where the hero stands beside the arena's two
 // buttons, out of reach of the train's hops.
-struct basin : test_game {
+struct basin : boss_hall<boss13> {
   static constexpr double floor_y = 20 * 32;
   static constexpr double step_x = 80;                 // the hero's place on the step
   static constexpr double first_button = 7 * 32 + 32;  // middles
@@ -42,9 +43,7 @@ struct basin : test_game {
                  operating_system system = operating_system::windows,
                  const std::string& stage = "Sewer alt", const std::string& more = "",
                  const std::string& name = "Test")
-      : test_game(system) {
-    globals(w).hard_mode = hard;
-    globals(w).boss_dialog_read[13] = heard_it_all;
+      : boss_hall(13, hard, heard_it_all, system) {
     enter("stage " + stage +
               "\n"
               "mark B boss13\n"
@@ -62,14 +61,9 @@ struct basin : test_game {
           name);
   }
 
-  boss13& duke() { return the<boss13>(); }
+  boss13& duke() { return the_boss(); }
   boss13_water& slime() { return the<boss13_water>(); }
   hero_body& hero() { return the<hero_body>(); }
-
-  int until_fight() {
-    emerge();
-    return run_until([&] { return duke().go; });
-  }
 
   // A crate on the button until it goes down, as the hero would stand on it.
   void press(int number) {

@@ -7,6 +7,7 @@
 
 #include "bosses/boss14.h"
 #include "bosses/boss14_arena.h"
+#include "bosses/boss_hall.h"
 #include "bosses/by_keys.h"
 #include "bosses/talk.h"
 #include "frame/accounts.h"
@@ -26,7 +27,7 @@ using ::testing::ElementsAre;
 
 // Lugsworth's beach in small: he lies on the floor with the hero well to his left, a hatch over
 // each end of him, and a sink out past his tail.
-struct lug_beach : test_game {
+struct lug_beach : boss_hall<boss14> {
   static constexpr double floor_y = 10 * 32;
   static constexpr double head_x = 448;
   static constexpr double head_y = floor_y - 72;
@@ -35,9 +36,7 @@ struct lug_beach : test_game {
 
   explicit lug_beach(bool hard = false, bool heard_it_all = true,
                      operating_system system = operating_system::windows)
-      : test_game(system) {
-    globals(w).hard_mode = hard;
-    globals(w).boss_dialog_read[14] = heard_it_all;
+      : boss_hall(14, hard, heard_it_all, system) {
     enter(
         "stage Beach\n"
         "place boss14 448 248\n"
@@ -58,16 +57,11 @@ struct lug_beach : test_game {
                    "##########################################"}));
   }
 
-  boss14& head() { return the<boss14>(); }
+  boss14& head() { return the_boss(); }
   std::vector<boss14_body*> rings() {
     std::vector<boss14_body*> found;
     for (boss14_body& each : w.all<boss14_body>()) found.push_back(&each);
     return found;
-  }
-
-  int until_fight() {
-    emerge();
-    return run_until([&] { return head().go; });
   }
 
   big_crate& barrel_at(point at) {

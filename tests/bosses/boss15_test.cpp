@@ -8,6 +8,7 @@
 
 #include "bosses/boss15.h"
 #include "bosses/boss_button.h"
+#include "bosses/boss_hall.h"
 #include "bosses/by_keys.h"
 #include "bosses/talk.h"
 #include "frame/globals.h"
@@ -26,14 +27,12 @@ namespace {
 // Captain Ripple's crater in small: a long floor between two tile walls, with a trapdoor in it
 // that he must not mind, a button to see that he never holds, and a high shelf at the left from
 // which the hero watches out of his reach.
-struct crater : test_game {
+struct crater : boss_hall<boss15> {
   static constexpr point shelf{3 * 32, 10 * 32 - 24};
 
   explicit crater(bool hard = false, bool heard_it_all = true,
                   operating_system system = operating_system::windows)
-      : test_game(system) {
-    globals(w).hard_mode = hard;
-    globals(w).boss_dialog_read[15] = heard_it_all;
+      : boss_hall(15, hard, heard_it_all, system) {
     enter(
         "stage Space alt\n"
         "mark B boss15\n"
@@ -53,7 +52,7 @@ struct crater : test_game {
                    "##################..######################"}));
   }
 
-  boss15& sub() { return the<boss15>(); }
+  boss15& sub() { return the_boss(); }
   bool has_sub() const { return w.exists<boss15>(); }
   hero_body& hero() { return the<hero_body>(); }
 

@@ -5,6 +5,7 @@
 
 #include "bosses/boss2.h"
 #include "bosses/boss_button.h"
+#include "bosses/boss_hall.h"
 #include "bosses/by_keys.h"
 #include "bosses/talk.h"
 #include "frame/globals.h"
@@ -23,14 +24,12 @@ namespace {
 // His hall in small: the hero waits in a nook at the left, under a pillar, beside the button that
 // fires the left wall's cannons. Three cannons in each wall, two tiles apart, cover every height of
 // his hop, so a volley cannot miss him. He bounces between the markers at columns 8 and 22.
-struct hall : test_game {
+struct hall : boss_hall<boss2> {
   static constexpr double floor_y = 16 * 32;
   static constexpr double left_bound = 9 * 32;
   static constexpr double right_bound = 22 * 32;
 
-  explicit hall(bool hard = false, bool heard_it_all = true) {
-    globals(w).hard_mode = hard;
-    globals(w).boss_dialog_read[2] = heard_it_all;
+  explicit hall(bool hard = false, bool heard_it_all = true) : boss_hall(2, hard, heard_it_all) {
     enter(
         "stage Castle\n"
         "mark B boss2\n"
@@ -48,12 +47,7 @@ struct hall : test_game {
                    "##############################", "##############################"}));
   }
 
-  boss2& him() { return the<boss2>(); }
-
-  int until_fight() {
-    emerge();
-    return run_until([&] { return him().go; });
-  }
+  boss2& him() { return the_boss(); }
 
   // Every cannon of a wall fires; gives the frames until the volley hurts him, or -1.
   template <class Wall>

@@ -7,6 +7,7 @@
 #include "bosses/boss3.h"
 #include "bosses/boss3_crusher.h"
 #include "bosses/boss_button.h"
+#include "bosses/boss_hall.h"
 #include "bosses/by_keys.h"
 #include "bosses/talk.h"
 #include "frame/globals.h"
@@ -23,12 +24,11 @@ namespace {
 // Mr Crinkle's canteen in small: his floor's top at y 480 between two tile walls, the press hanging
 // over its middle, and its two buttons, one for each group, at the right. The hero waits in a nook
 // at the left, or, when he is up on the shelf, is never seen.
-struct canteen : test_game {
+struct canteen : boss_hall<boss3> {
   static constexpr double right_wall = 27 * 32;
 
-  explicit canteen(bool hard = false, bool heard_it_all = true, bool on_the_shelf = false) {
-    globals(w).hard_mode = hard;
-    globals(w).boss_dialog_read[3] = heard_it_all;
+  explicit canteen(bool hard = false, bool heard_it_all = true, bool on_the_shelf = false)
+      : boss_hall(3, hard, heard_it_all) {
     enter(
         "stage Office alt\n"
         "mark B boss3\n"
@@ -47,18 +47,13 @@ struct canteen : test_game {
                    "############################"}));
   }
 
-  boss3& crinkle() { return the<boss3>(); }
+  boss3& crinkle() { return the_boss(); }
   boss3_crusher& press_() { return the<boss3_crusher>(); }
   boss_button& button(int number) {
     for (boss_button& each : w.all<boss_button>()) {
       if (each.button_number == number) return each;
     }
     throw std::logic_error("no such button");
-  }
-
-  int until_fight() {
-    emerge();
-    return run_until([&] { return crinkle().go; });
   }
 
   // Drops the press with whichever button is up, brings him under it, and waits until he is hurt,

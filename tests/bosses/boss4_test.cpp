@@ -6,6 +6,7 @@
 
 #include "bosses/boss4.h"
 #include "bosses/boss_button.h"
+#include "bosses/boss_hall.h"
 #include "bosses/boss_spikes.h"
 #include "bosses/by_keys.h"
 #include "bosses/talk.h"
@@ -23,14 +24,13 @@ namespace {
 // Sir Fizzwick's arena: his floor's top at y 448 with a row of hidden spike beds in it from x 256
 // to 832, between his markers (the left one's right edge at 256, the right one's left edge at 832).
 // The hero waits at the left end with the arena's two buttons beside him, out of his reach.
-struct fizzwick_room : test_game {
+struct fizzwick_room : boss_hall<boss4> {
   static constexpr double floor_y = 14 * 32;
   static constexpr double left_line = 8 * 32;
   static constexpr double right_line = 26 * 32;
 
-  explicit fizzwick_room(bool hard = false, bool heard_it_all = true) {
-    globals(w).hard_mode = hard;
-    globals(w).boss_dialog_read[4] = heard_it_all;
+  explicit fizzwick_room(bool hard = false, bool heard_it_all = true)
+      : boss_hall(4, hard, heard_it_all) {
     enter(
         "stage Cave alt\n"
         "mark B boss4\n"
@@ -47,12 +47,7 @@ struct fizzwick_room : test_game {
                    "##############################"}));
   }
 
-  boss4& fizzwick() { return the<boss4>(); }
-
-  int until_fight() {
-    emerge();
-    return run_until([&] { return fizzwick().go; });
-  }
+  boss4& fizzwick() { return the_boss(); }
 
   // A spike under him as he comes down, for one frame. Gives the frames that it took.
   int spike_him() {

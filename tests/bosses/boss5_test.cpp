@@ -5,6 +5,7 @@
 
 #include "bosses/boss5.h"
 #include "bosses/boss_button.h"
+#include "bosses/boss_hall.h"
 #include "bosses/boss_spikes.h"
 #include "bosses/talk.h"
 #include "frame/globals.h"
@@ -20,13 +21,12 @@ namespace {
 // Rocky Road's bowl in small: a floor whose top lies at y 864, twenty tiles between walls that
 // hide spikes, and a ledge over the lane at the left, from which the hero watches. The boss starts
 // against the right-hand wall.
-struct rocky_room : test_game {
+struct rocky_room : boss_hall<boss5> {
   static constexpr double left_wall = 4 * 32;  // the faces of the walls
   static constexpr double right_wall = 24 * 32;
 
-  explicit rocky_room(bool hard = false, bool heard_it_all = true) {
-    globals(w).hard_mode = hard;
-    globals(w).boss_dialog_read[5] = heard_it_all;
+  explicit rocky_room(bool hard = false, bool heard_it_all = true)
+      : boss_hall(5, hard, heard_it_all) {
     enter(
         "stage Snow\n"
         "mark a boss_button button_number=10 boss=5\n"
@@ -42,12 +42,7 @@ struct rocky_room : test_game {
                     "############################"}));
   }
 
-  boss5& rocky() { return the<boss5>(); }
-
-  int until_fight() {
-    emerge();
-    return run_until([&] { return rocky().go; });
-  }
+  boss5& rocky() { return the_boss(); }
 
   // Sets out the spikes of the wall that he winds up toward, in time for his arrival, and waits
   // until he has met them or the wall. Gives whether it hurt him.

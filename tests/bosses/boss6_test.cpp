@@ -6,6 +6,7 @@
 #include "bosses/boss6.h"
 #include "bosses/boss6_crane.h"
 #include "bosses/boss_button.h"
+#include "bosses/boss_hall.h"
 #include "bosses/talk.h"
 #include "frame/globals.h"
 #include "frame/units.h"
@@ -19,14 +20,13 @@ namespace quorbel {
 // Frank's dock in small: a floor whose top lies at y 864 between walls 27 tiles apart, two
 // buttons on it, and the crane over its middle. Frank starts on the right, facing left, and the
 // hero watches from a nook behind the right-hand wall, on the dock's own level.
-struct dock_room : test_game {
+struct dock_room : boss_hall<boss6> {
   static constexpr double left_end = 32;    // the left marker's x and a tile
   static constexpr double right_end = 864;  // the right marker's x
   static constexpr double crane_y = 520;
 
-  explicit dock_room(bool hard = false, bool heard_it_all = true) {
-    globals(w).hard_mode = hard;
-    globals(w).boss_dialog_read[6] = heard_it_all;
+  explicit dock_room(bool hard = false, bool heard_it_all = true)
+      : boss_hall(6, hard, heard_it_all) {
     enter(
         "stage Port\n"
         "mark a boss_button button_number=10 boss=6\n"
@@ -42,14 +42,9 @@ struct dock_room : test_game {
                     "################################"}));
   }
 
-  boss6& frank() { return the<boss6>(); }
+  boss6& frank() { return the_boss(); }
   boss6_crane& crane() { return the<boss6_crane>(); }
   boss6_barrel* barrel() { return w.get(crane().barrel); }
-
-  int until_fight() {
-    emerge();
-    return run_until([&] { return frank().go; });
-  }
 
   // Waits until the crane carries a barrel and then moves it over Frank and lets it go, as the
   // buttons would. Gives whether it hurt him.

@@ -2,6 +2,7 @@
 
 #include "bosses/boss7.h"
 #include "bosses/boss_button.h"
+#include "bosses/boss_hall.h"
 #include "bosses/buttons.h"
 #include "bosses/by_keys.h"
 #include "bosses/talk.h"
@@ -21,14 +22,12 @@ namespace {
 // The Squeezer's arena in small: its floor between two kerbs, a hive over each kerb, and the
 // shelf over its floor from which the hero works the two buttons, both of which lower both hives.
 // `more` adds marks; an `h` in the floor is a trapdoor, which it must not mind.
-struct squeezer_room : test_game {
+struct squeezer_room : boss_hall<boss7> {
   static constexpr double floor_y = 16 * 32;
   static constexpr int aim_to_press = 12;  // so that the hives are down when the squirt arrives
 
-  explicit squeezer_room(bool hard = false, bool heard_it_all = true,
-                         const std::string& more = "") {
-    globals(w).hard_mode = hard;
-    globals(w).boss_dialog_read[7] = heard_it_all;
+  explicit squeezer_room(bool hard = false, bool heard_it_all = true, const std::string& more = "")
+      : boss_hall(7, hard, heard_it_all) {
     enter(
         "stage Meadow alt\n"
         "mark B boss7\n"
@@ -44,17 +43,12 @@ struct squeezer_room : test_game {
                    "##########hh##################", "##########..##################"}));
   }
 
-  boss7& bottle() { return the<boss7>(); }
+  boss7& bottle() { return the_boss(); }
   bool has_bottle() const { return w.exists<boss7>(); }
 
   boss_button& button(int number) { return button_numbered(w, number); }
 
   void press(boss_button& which) { press_with_crate(*this, which); }
-
-  int until_fight() {
-    emerge();
-    return run_until([&] { return bottle().go; });
-  }
 
   // Waits for it to take aim, lowers the hives with whichever button stands up, and waits for
   // the sting and the landing after it. Gives the frames from the aim to the landing.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "bosses/boss8.h"
+#include "bosses/boss_hall.h"
 #include "bosses/talk.h"
 #include "enemies/bouncing_gib.h"
 #include "frame/globals.h"
@@ -18,12 +19,11 @@ namespace {
 // her trapdoor of three locked blocks over spikes against its right wall. The hero waits in a nook
 // at its left, out of her way. She rises four tiles and more when she is thrown, so the ceiling
 // lies high.
-struct maureen_room : test_game {
+struct maureen_room : boss_hall<boss8> {
   static constexpr double hole_x = 23 * 32;
 
-  explicit maureen_room(bool hard = false, bool heard_it_all = true) {
-    globals(w).hard_mode = hard;
-    globals(w).boss_dialog_read[8] = heard_it_all;
+  explicit maureen_room(bool hard = false, bool heard_it_all = true)
+      : boss_hall(8, hard, heard_it_all) {
     enter(
         "stage Jungle alt\n"
         "mark B boss8\n"
@@ -39,18 +39,13 @@ struct maureen_room : test_game {
                     "#######################^^^##", "############################"}));
   }
 
-  boss8& maureen() { return the<boss8>(); }
+  boss8& maureen() { return the_boss(); }
 
   lock_key* key_of(int number) {
     for (lock_key& key : w.all<lock_key>()) {
       if (key.key_number == number) return &key;
     }
     return nullptr;
-  }
-
-  int until_fight() {
-    emerge();
-    return run_until([&] { return maureen().go; });
   }
 
   // Takes her key and waits for her next hurt landing, or for her end. Gives the frames that it

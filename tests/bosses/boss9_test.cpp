@@ -5,6 +5,7 @@
 
 #include "bosses/boss9.h"
 #include "bosses/boss_button.h"
+#include "bosses/boss_hall.h"
 #include "bosses/by_keys.h"
 #include "frame/globals.h"
 #include "frame/units.h"
@@ -24,14 +25,13 @@ namespace {
 // right) and 736 (left), a drain for the boulders at x 928. The hero waits at the left in a nook
 // with the arena's two buttons; each drops a boulder from the hole over the floor beside the nook,
 // which rolls right through the idol and into the drain.
-struct idol_room : test_game {
+struct idol_room : boss_hall<boss9> {
   static constexpr double floor_y = 27 * 32;
   static constexpr double left_turn = 12 * 32;
   static constexpr double drain_x = 29 * 32;
 
-  explicit idol_room(bool hard = false, bool heard_it_all = true) {
-    globals(w).hard_mode = hard;
-    globals(w).boss_dialog_read[9] = heard_it_all;
+  explicit idol_room(bool hard = false, bool heard_it_all = true)
+      : boss_hall(9, hard, heard_it_all) {
     enter(
         "stage Temple alt\n"
         "mark B boss9\n"
@@ -52,12 +52,7 @@ struct idol_room : test_game {
              "########################################"}));
   }
 
-  boss9& idol() { return the<boss9>(); }
-
-  int until_fight() {
-    emerge();
-    return run_until([&] { return idol().go; });
-  }
+  boss9& idol() { return the_boss(); }
 
   // A boulder rolling right, just short of him. Gives it.
   boulder& roll_at_him() {
