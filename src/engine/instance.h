@@ -53,6 +53,8 @@ class instance {
   virtual std::string_view fault_in_settings() const { return {}; }
 
   virtual std::unique_ptr<instance> clone() const = 0;
+  // Takes the value of `other` in place, as clone() would copy it, when both are of one type.
+  virtual bool take_value_of(const instance& other) = 0;
 
   const object_type& type() const { return *type_; }
   std::string_view type_name() const;

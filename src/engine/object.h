@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <type_traits>
+#include <typeinfo>
 
 #include "engine/instance.h"
 
@@ -28,6 +29,16 @@ struct object : Parent {
       return nullptr;
     } else {
       return std::make_unique<T>(static_cast<const T&>(*this));
+    }
+  }
+
+  bool take_value_of(const instance& other) override {
+    if constexpr (std::is_abstract_v<T>) {
+      return false;
+    } else {
+      if (typeid(other) != typeid(T)) return false;
+      static_cast<T&>(*this) = static_cast<const T&>(other);
+      return true;
     }
   }
 };

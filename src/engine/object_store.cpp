@@ -18,9 +18,18 @@ object_store::object_store(const object_store& other) { *this = other; }
 object_store& object_store::operator=(const object_store& other) {
   if (this == &other) return *this;
   index_ = other.index_;
-  slots_.clear();
+  // An object already in the slot takes the other's value in place, so that a store that is copied
+  // into again and again allocates only for what has changed since.
   slots_.resize(other.slots_.size());
-  for (const slot_index slot : index_.everything) slots_[slot] = other.at(slot)->clone();
+  for (std::size_t slot = 0; slot < slots_.size(); ++slot) {
+    const instance* source = other.slots_[slot].get();
+    std::unique_ptr<instance>& kept = slots_[slot];
+    if (source == nullptr) {
+      kept.reset();
+    } else if (kept == nullptr || !kept->take_value_of(*source)) {
+      kept = source->clone();
+    }
+  }
   return *this;
 }
 

@@ -11,7 +11,7 @@ class state_store {
  public:
   state_store() = default;
   state_store(const state_store& other);
-  state_store& operator=(const state_store& other) { return *this = state_store(other); }
+  state_store& operator=(const state_store& other);
   state_store(state_store&&) noexcept = default;
   state_store& operator=(state_store&&) noexcept = default;
   ~state_store() = default;
@@ -37,11 +37,15 @@ class state_store {
   struct entry {
     virtual ~entry() = default;
     virtual std::unique_ptr<entry> clone() const = 0;
+    virtual void take_value_of(const entry& other) = 0;  // of the same type
   };
 
   template <class T>
   struct holder final : entry {
     std::unique_ptr<entry> clone() const override { return std::make_unique<holder>(*this); }
+    void take_value_of(const entry& other) override {
+      value = static_cast<const holder&>(other).value;
+    }
     T value{};
   };
 

@@ -99,6 +99,32 @@ TEST(world, a_copy_goes_its_own_way) {
   EXPECT_EQ(w.fingerprint(), copy.fingerprint());
 }
 
+// A world copied into one kept from earlier takes over the objects it can in place: a slot that
+// holds another type since, or is empty in one of them, must not leave a trace.
+TEST(world, a_copy_into_a_kept_world_is_the_copy_itself) {
+  world w = toy_world();
+  const handle<toy> gone = w.create<toy>({1, 0}, 0);
+  w.create<witness>({2, 50}, 0, [](witness& made) { made.label = "early "; });
+  world kept = w;
+  kept.create<standing_toy>({5, 0}, 0);
+  kept.create<standing_toy>({6, 0}, 0);
+  w.remove(gone);
+  w.step();
+  w.create<toy_row>({3, 0}, 0, [](toy_row& made) { made.label = "in the toy's slot"; });
+  w.state<diary>().lines = {"kept"};
+
+  kept = w;
+  EXPECT_EQ(kept.fingerprint(), w.fingerprint());
+  EXPECT_EQ(kept.count<standing_toy>(), 0);
+  EXPECT_EQ(kept.count<toy_row>(), 1);
+  EXPECT_EQ(kept.first<toy_row>()->label, "in the toy's slot");
+  EXPECT_THAT(kept.state<diary>().lines, ElementsAre("kept"));
+  run(w, 5);
+  run(kept, 5);
+  EXPECT_EQ(kept.fingerprint(), w.fingerprint());
+  EXPECT_EQ(kept.state<diary>().lines, w.state<diary>().lines);
+}
+
 TEST(tweens, the_newest_on_a_property_wins_and_leaves_the_other_axis_alone) {
   world w = toy_world();
   const auto& mover = w.create<toy>({0, 0}, 0);

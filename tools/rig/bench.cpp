@@ -3,6 +3,8 @@
 //   frame_us              a frame without drawing, over all the stages
 //   worst_stage_frame_us  the same in the heaviest stage
 //   copy_us               a copy of the world half way through a stage, over all the stages
+//   copy_into_us          the same copy made into a world kept from a copy a second earlier, as the
+//                         solver makes its copies
 //   room_load_ms          the slowest stage to read, enter and first draw, coming from the title
 
 #include <fmt/format.h>
@@ -31,6 +33,7 @@ struct stage_cost {
   int frames = 0;
   double playing_us = 0;
   double copy_us = 0;
+  double copy_into_us = 0;
   double opening_us = 0;
 };
 
@@ -82,6 +85,13 @@ stage_cost measure(const std::string& stage, const content& baked, offscreen& sc
     for (int copy = 0; copy < copies; ++copy) static_cast<void>(world(half_way));
   };
   cost.copy_us = microseconds_for(copy_many) / copies;
+
+  world kept = half_way;
+  play_frames(half_way, stand_in, route, frames_per_second);
+  const auto copy_many_into = [&] {
+    for (int copy = 0; copy < copies; ++copy) kept = half_way;
+  };
+  cost.copy_into_us = microseconds_for(copy_many_into) / copies;
   return cost;
 }
 
@@ -103,6 +113,7 @@ int bench(arguments& words) {
     total.frames += cost.frames;
     total.playing_us += cost.playing_us;
     total.copy_us += cost.copy_us;
+    total.copy_into_us += cost.copy_into_us;
     worst_frame_us = std::max(worst_frame_us, cost.playing_us / cost.frames);
     worst_opening_us = std::max(worst_opening_us, cost.opening_us);
   }
@@ -110,6 +121,7 @@ int bench(arguments& words) {
   fmt::print("frame_us {:.2f}\n", total.playing_us / total.frames);
   fmt::print("worst_stage_frame_us {:.2f}\n", worst_frame_us);
   fmt::print("copy_us {:.2f}\n", total.copy_us / static_cast<double>(stages.size()));
+  fmt::print("copy_into_us {:.2f}\n", total.copy_into_us / static_cast<double>(stages.size()));
   fmt::print("room_load_ms {:.2f}\n", worst_opening_us / 1000);
   return EXIT_SUCCESS;
 }

@@ -62,7 +62,14 @@ constexpr auto built_before_the_flip_rule = std::to_array<std::string_view>(
 // submarine dies somewhere else along its floor each time, so the shakes part ways by his key. Two
 // searches of 14 minutes beat him in every copy of their own, and then lost five and nine of the
 // check's eleven shakes, at the hatch and in the crater; a third, that learns from its rehearsals,
-// brought every copy to the hatch and no further.
+// brought every copy to the hatch and no further. Later, a feast hall search of 15 minutes that
+// rehearsed with thirty shakes, not sixty, kept its copies together only as far as the hall's east
+// end, at 95.6 s, long past gold, and one of 25 minutes on one thread brought the bog's copies only
+// into Big Gumbo's kitchen, at 68.6 s, two seconds short of gold. Of the older stages, 8 January's
+// copies were still among the sand sharks at 36 to 40 seconds, with gold at 40.8, after 9 minutes;
+// and round 29 January's planet a search of 22 minutes lost its copies by the hanging cupcakes
+// under it for ten minutes, and then kept them together up the west side only to 103.8 s, a second
+// past gold.
 constexpr auto awaiting_a_persons_route = std::to_array<std::string_view>(
     {"Level8",   "Level9",   "Level10",  "Level11",  "Level12",  "Level13",  "Level14",  "Level16",
      "Level17",  "Level18",  "Level19",  "Level20",  "Level22",  "Level25",  "Level26",  "Level27",

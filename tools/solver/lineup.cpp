@@ -65,12 +65,17 @@ lineup::outcome lineup::play(const input_state& before, const input_state& keys,
   return std::ranges::all_of(members_, &member::arrived) ? outcome::arrived : outcome::going_on;
 }
 
-std::optional<lineup::glimpse> lineup::on_time_after(const input_state& before,
-                                                     const input_state& keys, int frames) const {
-  member on_time = members_.front();
-  if (!play(on_time, before, keys, frames)) return std::nullopt;
-  const bool going_on = !on_time.arrived && !globals(on_time.w).dialog_box_open;
-  return glimpse{std::move(on_time.w), going_on};
+bool lineup::glimpse_on_time(const input_state& before, const input_state& keys, int frames,
+                             glimpse& seen) const {
+  if (seen.on_time_) {
+    *seen.on_time_ = members_.front();
+  } else {
+    seen.on_time_.emplace(members_.front());
+  }
+  member& on_time = *seen.on_time_;
+  if (!play(on_time, before, keys, frames)) return false;
+  seen.going_on_ = !on_time.arrived && !globals(on_time.w).dialog_box_open;
+  return true;
 }
 
 const world& lineup::judged() const {

@@ -36,14 +36,15 @@ class lineup {
   // Holds `keys` for a move, after `before`. He has arrived when every copy has touched the goal.
   outcome play(const input_state& before, const input_state& keys, int frames);
 
-  // The world on time after such a move, as `play` would leave it, or nothing when it is lost. It
-  // plays no other copy, so that a search can see cheaply which moves come to the same.
-  struct glimpse {
-    world w;
-    bool going_on;  // not arrived and not talking
-  };
-  std::optional<glimpse> on_time_after(const input_state& before, const input_state& keys,
-                                       int frames) const;
+  // The world on time after a move, alone. It is kept from one glimpse to the next, so that the
+  // world is copied into it in place.
+  class glimpse;
+
+  // Plays such a move on the world on time alone into `seen`, as `play` would leave it, and says
+  // whether it survives. No other copy is played, so that a search can see cheaply which moves
+  // come to the same.
+  bool glimpse_on_time(const input_state& before, const input_state& keys, int frames,
+                       glimpse& seen) const;
 
   // The copy that the search judges: the one on time until it arrives, then one still on the way.
   const world& judged() const;
@@ -78,6 +79,18 @@ class lineup {
   std::shared_ptr<const progress_reader> reader_;
   int behind_;       // frames
   int changes_ = 0;  // of keys, so far
+};
+
+class lineup::glimpse {
+ public:
+  const world& w() const { return on_time_->w; }
+  bool going_on() const { return going_on_; }  // not arrived and not talking
+
+ private:
+  friend class lineup;
+
+  std::optional<member> on_time_;
+  bool going_on_ = false;
 };
 
 }  // namespace quorbel::solver

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <deque>
 #include <exception>
+#include <mutex>
 #include <optional>
 #include <thread>
 #include <tuple>
@@ -170,15 +171,16 @@ class searcher {
   static const world& world_of(const state& s) { return s.copies.judged(); }
   static const hero_body& hero_of(const state& s) { return *world_of(s).first<hero_body>(); }
 
-  // Does `work` for each of `count` indices, on as many threads as the search may use.
+  // Does `work` for each of `count` indices, on as many threads as the search may use. It is told
+  // which thread it is on, from 0 below `threads_`, so that each can keep storage of its own.
   template <class Work>
   void in_parallel(std::size_t count, const Work& work) const {
     std::atomic<std::size_t> next = 0;
     std::atomic<bool> failed = false;
     std::exception_ptr failure;
-    const auto share = [&] {
+    const auto share = [&](std::size_t helper) {
       try {
-        for (std::size_t i = 0; !failed && (i = next++) < count;) work(i);
+        for (std::size_t i = 0; !failed && (i = next++) < count;) work(i, helper);
       } catch (...) {
         if (!failed.exchange(true)) failure = std::current_exception();
       }
@@ -186,9 +188,9 @@ class searcher {
     {
       std::vector<std::jthread> helpers;
       for (int helper = 1; helper < threads_ && std::cmp_less(helper, count); ++helper) {
-        helpers.emplace_back(share);
+        helpers.emplace_back(share, helper);
       }
-      share();
+      share(0);
     }
     if (failure) std::rethrow_exception(failure);
   }
@@ -208,15 +210,16 @@ class searcher {
     constexpr std::uint64_t lost = 0;
     constexpr std::uint64_t unlike_any = 1;
     std::vector<std::uint64_t> on_time(tries.size());
-    in_parallel(tries.size(), [&](std::size_t i) {
+    in_parallel(tries.size(), [&](std::size_t i, std::size_t helper) {
       const state& from = states_[tries[i].first];
       const move next = tries[i].second;
-      const auto glimpsed =
-          from.copies.on_time_after(from.last.made.keys(), next.keys(), frames_per_move_);
+      lineup::glimpse& seen = glimpses_[helper];
+      const bool survives =
+          from.copies.glimpse_on_time(from.last.made.keys(), next.keys(), frames_per_move_, seen);
       marks judged = from;
-      on_time[i] = !glimpsed             ? lost
-                   : !glimpsed->going_on ? unlike_any
-                                         : judge(glimpsed->w, next.jump, judged) | 2U;
+      on_time[i] = !survives          ? lost
+                   : !seen.going_on() ? unlike_any
+                                      : judge(seen.w(), next.jump, judged) | 2U;
     });
     std::vector<std::vector<std::size_t>> alike;
     std::unordered_map<std::uint64_t, std::size_t> group_of;
@@ -231,7 +234,7 @@ class searcher {
       alike[group->second].push_back(i);
     }
     std::vector<std::optional<tried>> outcomes(tries.size());
-    in_parallel(alike.size(), [&](std::size_t group) {
+    in_parallel(alike.size(), [&](std::size_t group, std::size_t /*helper*/) {
       for (const std::size_t i : alike[group]) {
         if ((outcomes[i] = try_move(states_[tries[i].first], tries[i].second))) return;
       }
@@ -260,6 +263,8 @@ class searcher {
         if (!arrival_ || clock_of(s) < clock_of(*arrival_)) arrival_ = std::move(s);
       } else if (seen.insert(t.digest).second) {
         reached.push_back(std::move(s));
+      } else {
+        recycle(std::move(s));
       }
     }
     return reached;
@@ -275,7 +280,7 @@ class searcher {
 
   // The move from `from`, or nothing when some copy is lost.
   std::optional<tried> try_move(const state& from, const move& next) const {
-    tried t{.reached = from};
+    tried t{.reached = copy_of(from)};
     state& s = t.reached;
     s.last.made = next;
     const auto play = [&](const move& before) {
@@ -284,7 +289,12 @@ class searcher {
       t.arrived = outcome == lineup::outcome::arrived;
       return outcome == lineup::outcome::going_on;
     };
-    if (!play(from.last.made)) return t.arrived ? std::optional(std::move(t)) : std::nullopt;
+    const auto ended = [&]() -> std::optional<tried> {
+      if (t.arrived) return std::move(t);
+      recycle(std::move(t.reached));
+      return std::nullopt;
+    };
+    if (!play(from.last.made)) return ended();
     // The clock stands still for a conversation, so all of it counts as part of one move. Until
     // it has opened in every copy he stands still, so that those still on the move come to rest.
     // Then he presses the button only when every copy's page is ready to turn, so that none of
@@ -294,11 +304,33 @@ class searcher {
       const bool press = !before.jump && !s.copies.waiting_to_talk() && s.copies.pages_turn();
       s.last.made = {0, press};
       t.taps.push_back(s.last.made);
-      if (taps == most_dialog_moves) return std::nullopt;
-      if (!play(before)) return t.arrived ? std::optional(std::move(t)) : std::nullopt;
+      if (taps == most_dialog_moves) {
+        recycle(std::move(t.reached));
+        return std::nullopt;
+      }
+      if (!play(before)) return ended();
     }
     t.digest = judge(s);
     return t;
+  }
+
+  // A copy of the state, made where it can be in the worlds of one that the search has done with,
+  // so that few of their objects are made anew.
+  state copy_of(const state& from) const {
+    std::optional<state> kept;
+    {
+      const std::scoped_lock taking(spare_lock_);
+      if (spare_.empty()) return from;
+      kept.emplace(std::move(spare_.back()));
+      spare_.pop_back();
+    }
+    *kept = from;
+    return std::move(*kept);
+  }
+
+  void recycle(state&& done_with) const {
+    const std::scoped_lock giving(spare_lock_);
+    spare_.push_back(std::move(done_with));
   }
 
   // Plays the foothold's moves on the first state. Where some copy cannot follow it, the search
@@ -401,9 +433,14 @@ class searcher {
     std::ranges::stable_sort(order, {}, [](const state* s) { return -s->place_found; });
     keep_best(order);
 
+    for (state& s : states_) recycle(std::move(s));
     states_.clear();
     for (state& s : reached) {
-      if (s.kept) states_.push_back(std::move(s));
+      if (s.kept) {
+        states_.push_back(std::move(s));
+      } else {
+        recycle(std::move(s));
+      }
     }
   }
 
@@ -485,6 +522,10 @@ class searcher {
   int threads_;
   std::optional<std::chrono::steady_clock::time_point> deadline_;
   std::vector<distance_field> fields_;  // to each waypoint, then to the child
+  std::vector<lineup::glimpse> glimpses_ = std::vector<lineup::glimpse>(threads_);
+  // States that the search has done with, whose worlds later copies are made in.
+  mutable std::vector<state> spare_;
+  mutable std::mutex spare_lock_;
 
   int now_ = 0;  // in frames
   std::vector<state> states_;
