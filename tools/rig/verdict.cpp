@@ -65,17 +65,16 @@ constexpr auto built_before_the_flip_rule = std::to_array<std::string_view>(
 // brought every copy to the hatch and no further. Later, a feast hall search of 15 minutes that
 // rehearsed with thirty shakes, not sixty, kept its copies together only as far as the hall's east
 // end, at 95.6 s, long past gold, and one of 25 minutes on one thread brought the bog's copies only
-// into Big Gumbo's kitchen, at 68.6 s, two seconds short of gold. Of the older stages, 8 January's
-// copies were still among the sand sharks at 36 to 40 seconds, with gold at 40.8, after 9 minutes;
-// and round 29 January's planet a search of 22 minutes lost its copies by the hanging cupcakes
+// into Big Gumbo's kitchen, at 68.6 s, two seconds short of gold. Of the older stages, round 29
+// January's planet a search of 22 minutes lost its copies by the hanging cupcakes
 // under it for ten minutes, and then kept them together up the west side only to 103.8 s, a second
 // past gold.
 constexpr auto awaiting_a_persons_route = std::to_array<std::string_view>(
-    {"Level8",   "Level9",   "Level10",  "Level11",  "Level12",  "Level13",  "Level14",  "Level16",
-     "Level17",  "Level18",  "Level19",  "Level20",  "Level22",  "Level25",  "Level26",  "Level27",
-     "Level29",  "Level30",  "Level41",  "Level45",  "Level50",  "Level102", "Level359", "Level361",
-     "Level364", "Level365", "Level366", "Level158", "Level298", "Level326", "Level332", "Level191",
-     "Level120", "Level187", "Level169", "Level68",  "Level345", "Level276", "Level357"});
+    {"Level10",  "Level11",  "Level12",  "Level13",  "Level14",  "Level16",  "Level17",  "Level18",
+     "Level19",  "Level20",  "Level22",  "Level26",  "Level27",  "Level29",  "Level30",  "Level41",
+     "Level45",  "Level50",  "Level102", "Level359", "Level361", "Level364", "Level365", "Level366",
+     "Level158", "Level298", "Level326", "Level332", "Level191", "Level120", "Level187", "Level169",
+     "Level68",  "Level345", "Level276", "Level357"});
 
 // The check's own shakes, which rig solve never sees.
 constexpr std::array<std::uint64_t, 10> check_seeds{101, 102, 103, 104, 105,
