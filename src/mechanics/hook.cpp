@@ -34,7 +34,8 @@ void hook::draw(const world& /*w*/, canvas& c) const {
   for (int link = 1; link <= links; ++link) {
     c.sprite("spr_hook_chain"_sprite, 0, {x, y - link * tile_size});
   }
-  c.sprite("spr_hook_rotor"_sprite, frame, {x, y - links * tile_size});
+  // The rotor is where a chain meets the ceiling: a hook that hangs without one has none.
+  if (!no_chain) c.sprite("spr_hook_rotor"_sprite, frame, {x, y - links * tile_size});
   draw_self(c);
 }
 

@@ -218,9 +218,9 @@ namespace {
 // ledges whichever wall dealt the last hit: a player who lets the first charge go by ends on the
 // right-hand one.
 TEST(boss5, in_his_bowl_the_buttons_beat_him_and_his_mushroom_reaches_the_rock) {
-  constexpr point on_left_button{2784, 717};
+  constexpr point on_left_button{2816, 717};
   constexpr point left_ledge{2704, 717};
-  constexpr point on_right_button{3264, 717};
+  constexpr point on_right_button{3104, 717};
   constexpr point right_ledge{3312, 717};
   constexpr double rock_top = 17 * 32;
   for (const auto& [hard, lets_one_go] : {std::pair{false, false}, {true, false}, {false, true}}) {
@@ -260,7 +260,7 @@ TEST(boss5, in_his_bowl_the_buttons_beat_him_and_his_mushroom_reaches_the_rock) 
     const instance& mushroom = room.the("tall_mushroom");
     // Whoever it throws up from its middle clears the rock over either ledge.
     EXPECT_GT(mushroom.x + 64 - 14, 89 * 32);
-    EXPECT_LT(mushroom.x + 64 + 14, 100 * 32);
+    EXPECT_LT(mushroom.x + 64 + 14, 98 * 32);
     hero.place({mushroom.x + 64, mushroom.y - 30});
     hero.vspeed = 0;
     double highest = hero.y;
