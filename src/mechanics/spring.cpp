@@ -1,5 +1,8 @@
 #include "mechanics/spring.h"
 
+#include <string>
+
+#include "engine/catalogue.h"
 #include "engine/kind.h"
 #include "frame/globals.h"
 #include "stage/hero_body.h"
@@ -8,10 +11,12 @@ namespace quorbel {
 
 void springs::describe(kind<springs>& k) { k.sits(anchor::floor).contact(&springs::touch); }
 
+void springs::create(world& /*w*/) { rest_look_ = sprite; }
+
 void springs::step(world& /*w*/) {
   if (!springing || !on_last_frame()) return;
   springing = false;
-  play(type().sprite);
+  play(rest_look_ == sprite_id{} ? type().sprite : rest_look_);
 }
 
 void springs::touch(world& w, hero_body& hero) {
@@ -36,8 +41,15 @@ void springs::throw_up(world& w, instance& thing, double speed, audible where) {
 
 void springs::bounce(world& w, audible where) {
   springing = true;
-  play(bounce_sprite());
+  play(bounce_look());
   play_launch_sound(w, *this, "snd_spring_boing"_sound, where);
+}
+
+// A spring in a look of its own bounces in that look's "_springing" frames, or keeps still in it.
+sprite_id springs::bounce_look() const {
+  if (rest_look_ == sprite_id{} || rest_look_ == type().sprite) return bounce_sprite();
+  const std::string own = info_of(rest_look_).name + "_springing";
+  return has_asset(asset_kind::sprite, own) ? sprite_named(own) : rest_look_;
 }
 
 QUORBEL_OBJECT(springs);

@@ -10,6 +10,7 @@ namespace quorbel {
 struct springs : object<springs> {
   static void describe(kind<springs>& k);
 
+  void create(world& w) override;
   void step(world& w) override;
   void touch(world& w, hero_body& hero);
 
@@ -27,6 +28,10 @@ struct springs : object<springs> {
   virtual sprite_id bounce_sprite() const = 0;
 
   void bounce(world& w, audible where);
+  sprite_id bounce_look() const;
+
+  // The look it was placed in: one given by the room outlasts its bounces.
+  sprite_id rest_look_;
 };
 
 struct spring : object<spring, springs> {

@@ -112,6 +112,30 @@ TEST(spare_settings, are_taken_and_change_nothing) {
   }
 }
 
+TEST(spring, keeps_the_look_it_was_placed_in_through_its_bounces) {
+  struct look_case {
+    std::string object;
+    sprite_id resting;
+    sprite_id bouncing;
+  };
+  const look_case cases[] = {
+      {"spring", "spr_spring"_sprite, "spr_spring_springing"_sprite},
+      {"spring sprite=spr_parasol", "spr_parasol"_sprite, "spr_parasol_springing"_sprite},
+      // A look without bounce frames of its own keeps still in them.
+      {"spring sprite=spr_jester_box", "spr_jester_box"_sprite, "spr_jester_box"_sprite},
+  };
+  for (const auto& [object, resting, bouncing] : cases) {
+    SCOPED_TRACE(object);
+    playground game(object);
+    instance& spring = game.subject();
+    game.drop_hero_onto(spring);
+    ASSERT_GT(game.run_until([&] { return game.heard("snd_spring_boing"_sound); }, {}, 60), 0);
+    EXPECT_EQ(spring.sprite, bouncing);
+    game.run_until([&] { return !static_cast<springs&>(spring).springing; }, {}, 120);
+    EXPECT_EQ(spring.sprite, resting);
+  }
+}
+
 TEST(spring, is_dead_on_a_falling_carrier_and_outlives_it) {
   playground game("rocket_stop");
   instance& carrier = game.subject();
