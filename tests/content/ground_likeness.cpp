@@ -67,8 +67,8 @@ double likeness(const ground_features& a, const ground_features& b) {
     return std::ranges::count_if(mine,
                                  [&](std::uint64_t window) { return theirs.contains(window); });
   };
-  const std::size_t fewer = std::min(a.as_drawn.size(), b.as_drawn.size());
-  if (fewer == 0) return 0;
+  const std::size_t fewer =
+      std::max(std::min(a.as_drawn.size(), b.as_drawn.size()), fewest_features_judged);
   const auto most_shared = std::max(shared(a.as_drawn, b.as_drawn), shared(a.as_drawn, b.mirrored));
   return std::min(1.0, static_cast<double>(most_shared) / static_cast<double>(fewer));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <unordered_set>
@@ -25,6 +26,11 @@ struct ground_features {
 
 inline constexpr int likeness_window = 6;
 
+// A room whose ground is nearly all common windows has too few features to be judged by their
+// share: a copy of a room shares whole panels of windows, and a few shared by chance are no sign
+// of one. The share is taken of at least this many.
+inline constexpr std::size_t fewest_features_judged = 20;
+
 ground_features features_of(const std::string& room, const tile_map& ground);
 
 // The windows that more than `common_in` of these rooms have: floors, walls and steps that any
@@ -33,7 +39,8 @@ std::unordered_set<std::uint64_t> common_windows(const std::vector<ground_featur
                                                  int common_in);
 void drop_windows(ground_features& room, const std::unordered_set<std::uint64_t>& windows);
 
-// The share of the smaller room's features that the other has, drawn either way: 0 to 1.
+// The share of the smaller room's features (or of `fewest_features_judged`, if it has fewer) that
+// the other has, drawn either way: 0 to 1.
 double likeness(const ground_features& a, const ground_features& b);
 
 }  // namespace quorbel

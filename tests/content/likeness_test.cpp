@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,18 @@ TEST(likeness, catches_a_mirror_a_reskin_and_a_room_of_anothers_panels) {
     EXPECT_GT(likeness(rooms.front(), rooms[copy]), most_likeness) << rooms[copy].room;
   }
   EXPECT_LT(likeness(rooms.front(), rooms.back()), most_likeness);
+}
+
+// A room of common ground keeps only a handful of features, and sharing three of five by chance
+// makes no copy; a copy shares them by the panel.
+TEST(likeness, judges_a_room_of_few_features_by_more_than_a_handful) {
+  const auto room = [](std::uint64_t first, std::uint64_t last) {
+    ground_features features;
+    for (std::uint64_t window = first; window < last; ++window) features.as_drawn.insert(window);
+    return features;
+  };
+  EXPECT_LT(likeness(room(0, 5), room(2, 200)), most_likeness);
+  EXPECT_GT(likeness(room(0, 40), room(0, 200)), most_likeness);
 }
 
 TEST(likeness, finds_no_two_of_todays_stages_alike) {
