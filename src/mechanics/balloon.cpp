@@ -1,5 +1,8 @@
 #include "mechanics/balloon.h"
 
+#include <string>
+
+#include "engine/catalogue.h"
 #include "engine/world.h"
 #include "frame/sounds.h"
 #include "mechanics/crates.h"
@@ -31,7 +34,8 @@ struct regrowing_balloons : object<regrowing_balloons, balloons> {
 
   void create(world& w) override {
     balloons::create(w);
-    start_formed(round_looks);
+    own_ = looks_placed();
+    start_formed(own_);
   }
 
   void after_pop(world& /*w*/) override {
@@ -45,8 +49,19 @@ struct regrowing_balloons : object<regrowing_balloons, balloons> {
     if (timer != regrow_timer) return;
     visible = true;
     springing = false;
-    start_forming(round_looks);
+    start_forming(own_);
   }
+
+ private:
+  // A balloon placed in a look of its own keeps it, and grows back in that look's "_appear"
+  // frames, or in the look itself where it has none.
+  looks looks_placed() const {
+    if (sprite == sprite_id{} || sprite == type().sprite) return round_looks;
+    const std::string appear = info_of(sprite).name + "_appear";
+    return {has_asset(asset_kind::sprite, appear) ? sprite_named(appear) : sprite, sprite};
+  }
+
+  looks own_ = round_looks;
 };
 QUORBEL_OBJECT(regrowing_balloons);
 

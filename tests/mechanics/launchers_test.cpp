@@ -165,6 +165,34 @@ TEST(balloon, pops_after_a_flash_and_grows_back) {
   EXPECT_TRUE(balloon.springing);
 }
 
+TEST(balloon, grows_back_in_the_look_it_was_placed_in) {
+  struct look_case {
+    std::string object;
+    sprite_id growing;
+    sprite_id grown;
+  };
+  const look_case cases[] = {
+      {"balloon", "spr_balloon_appear"_sprite, "spr_balloon_normal"_sprite},
+      {"balloon sprite=spr_butterfly", "spr_butterfly_appear"_sprite, "spr_butterfly"_sprite},
+      // A look without frames of its own for growing grows in itself.
+      {"balloon sprite=spr_parasol", "spr_parasol"_sprite, "spr_parasol"_sprite},
+  };
+  for (const auto& [object, growing, grown] : cases) {
+    SCOPED_TRACE(object);
+    playground game(object);
+    auto& balloon = game.the<balloons>();
+    EXPECT_EQ(balloon.sprite, grown);
+    EXPECT_TRUE(balloon.formed());
+    balloon.touch(game.w, game.hero());
+    game.run_until([&] { return !balloon.visible; }, {}, 60);
+    game.run_until([&] { return balloon.visible; }, {}, 200);
+    EXPECT_EQ(balloon.sprite, growing);
+    EXPECT_EQ(balloon.formed(), growing == grown) << "it bounces nobody while it grows";
+    game.run_until([&] { return balloon.formed(); }, {}, 60);
+    EXPECT_EQ(balloon.sprite, grown);
+  }
+}
+
 TEST(balloon_hatch, releases_one_at_a_time_to_pop_on_the_ceiling) {
   playground game("balloon_hatch");
   auto& hatch = game.the<balloon_hatch>();
