@@ -112,12 +112,15 @@ TEST(spare_settings, are_taken_and_change_nothing) {
   }
 }
 
+// A launcher placed in a look of its own: the look it rests in, and the one it changes into while
+// it bounces or grows back.
+struct look_case {
+  std::string object;
+  sprite_id resting;
+  sprite_id changing;
+};
+
 TEST(spring, keeps_the_look_it_was_placed_in_through_its_bounces) {
-  struct look_case {
-    std::string object;
-    sprite_id resting;
-    sprite_id bouncing;
-  };
   const look_case cases[] = {
       {"spring", "spr_spring"_sprite, "spr_spring_springing"_sprite},
       {"spring sprite=spr_parasol", "spr_parasol"_sprite, "spr_parasol_springing"_sprite},
@@ -166,18 +169,13 @@ TEST(balloon, pops_after_a_flash_and_grows_back) {
 }
 
 TEST(balloon, grows_back_in_the_look_it_was_placed_in) {
-  struct look_case {
-    std::string object;
-    sprite_id growing;
-    sprite_id grown;
-  };
   const look_case cases[] = {
-      {"balloon", "spr_balloon_appear"_sprite, "spr_balloon_normal"_sprite},
-      {"balloon sprite=spr_butterfly", "spr_butterfly_appear"_sprite, "spr_butterfly"_sprite},
+      {"balloon", "spr_balloon_normal"_sprite, "spr_balloon_appear"_sprite},
+      {"balloon sprite=spr_butterfly", "spr_butterfly"_sprite, "spr_butterfly_appear"_sprite},
       // A look without frames of its own for growing grows in itself.
       {"balloon sprite=spr_parasol", "spr_parasol"_sprite, "spr_parasol"_sprite},
   };
-  for (const auto& [object, growing, grown] : cases) {
+  for (const auto& [object, grown, growing] : cases) {
     SCOPED_TRACE(object);
     playground game(object);
     auto& balloon = game.the<balloons>();
