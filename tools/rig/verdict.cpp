@@ -32,8 +32,7 @@ constexpr auto built_before_the_flip_rule = std::to_array<std::string_view>(
 // list when its route is found; none joins it. The bosses' stages are the exception: the planner's
 // shaken copies now keep to one fight and talk together, but the search in Maureen's glade outlasts
 // its time. In the canteen of 22 November they beat Mr Crinkle together, and then lose one another
-// between his spring, his key and the door. In Lord Bouncelot's castle the search stops on the
-// bailey's first turret, though the bailey alone is passed. Under 28 November's summit the one
+// between his spring, his key and the door. Under 28 November's summit the one
 // search that reached the child lost it in ten of eleven shakes, in the lane past the bowl; and Sir
 // Fizzwick's cave lost nine of eleven in the gallery before the stair of lifts. In 6 July's dry
 // dock every search beat Forklift Frank, but the best still lost six of its eleven shakes; the
@@ -70,10 +69,10 @@ constexpr auto built_before_the_flip_rule = std::to_array<std::string_view>(
 // under it for ten minutes, and then kept them together up the west side only to 103.8 s, a second
 // past gold.
 constexpr auto awaiting_a_persons_route = std::to_array<std::string_view>(
-    {"Level10",  "Level11",  "Level13",  "Level14",  "Level16",  "Level19",  "Level22",
-     "Level27",  "Level29",  "Level30",  "Level41",  "Level45",  "Level359", "Level361",
-     "Level365", "Level366", "Level158", "Level298", "Level191", "Level120", "Level169",
-     "Level68",  "Level345", "Level276", "Level357"});
+    {"Level10",  "Level11",  "Level13",  "Level14",  "Level16",  "Level19",
+     "Level22",  "Level27",  "Level29",  "Level30",  "Level41",  "Level45",
+     "Level359", "Level361", "Level365", "Level366", "Level298", "Level191",
+     "Level120", "Level169", "Level68",  "Level345", "Level276", "Level357"});
 
 // The check's own shakes, which rig solve never sees.
 constexpr std::array<std::uint64_t, 10> check_seeds{101, 102, 103, 104, 105,
