@@ -1,6 +1,7 @@
 #include "solver/lineup.h"
 
 #include <algorithm>
+#include <atomic>
 #include <initializer_list>
 #include <utility>
 
@@ -56,12 +57,22 @@ lineup::lineup(world start, const shaking& shakes, int frames_before_start)
   }
 }
 
+// The copy that fell last, in this lineup or another of the search, is likely to fall again, so it
+// plays first after the one on time, and a lost move costs little.
 lineup::outcome lineup::play(const input_state& before, const input_state& keys, int frames) {
   if (keys != before) ++changes_;
-  for (member& m : members_) {
-    if (!play(m, before, keys, frames)) return outcome::lost;
+  const std::size_t first = last_to_fall_->load(std::memory_order_relaxed);
+  const auto falls = [&](std::size_t which) {
+    member& m = members_[which];
+    if (play(m, before, keys, frames) && (which == 0 || !strays(m))) return false;
+    last_to_fall_->store(which, std::memory_order_relaxed);
+    return true;
+  };
+  if (falls(0) || (first != 0 && first < members_.size() && falls(first))) return outcome::lost;
+  for (std::size_t which = 1; which < members_.size(); ++which) {
+    if (which != first && falls(which)) return outcome::lost;
   }
-  if (straying() || at_odds(frames)) return outcome::lost;
+  if (at_odds(frames)) return outcome::lost;
   return std::ranges::all_of(members_, &member::arrived) ? outcome::arrived : outcome::going_on;
 }
 
@@ -167,15 +178,14 @@ bool lineup::near_harm(const world& w) const {
   return false;
 }
 
-bool lineup::straying() const {
+// Whether the copy has strayed from the one on time, which has played the move already.
+bool lineup::strays(const member& m) const {
   const member& on_time = members_.front();
-  if (on_time.arrived) return false;
+  if (on_time.arrived || m.arrived) return false;
   const hero_body& hero = *on_time.w.first<hero_body>();
   const double frames_apart = 2 * behind_;
   const double reach = most_straying + frames_apart * length_of({hero.hspeed, hero.vspeed});
-  return std::ranges::any_of(members_, [&](const member& m) {
-    return !m.arrived && length_of(m.w.first<hero_body>()->position() - hero.position()) > reach;
-  });
+  return length_of(m.w.first<hero_body>()->position() - hero.position()) > reach;
 }
 
 // Progress is compared only once every conversation is over, as the copies close theirs apart.

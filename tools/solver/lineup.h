@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -71,12 +72,16 @@ class lineup {
   bool play(member& m, const input_state& before, const input_state& keys, int frames) const;
   int frames_late(member& m, const input_state& before, const input_state& keys) const;
   bool near_harm(const world& w) const;
-  bool straying() const;
+  bool strays(const member& m) const;
   bool at_odds(int frames);
 
   std::vector<member> members_;
   shaking shakes_;
   std::shared_ptr<const progress_reader> reader_;
+  // Shared by every copy of the lineup. Which copy plays first changes only how soon a lost move is
+  // known, never what the lineup comes to.
+  std::shared_ptr<std::atomic<std::size_t>> last_to_fall_ =
+      std::make_shared<std::atomic<std::size_t>>(0);
   int behind_;       // frames
   int changes_ = 0;  // of keys, so far
 };

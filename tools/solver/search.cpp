@@ -84,7 +84,18 @@ struct marks {
   std::uint64_t spot = 0;   // finer, with the kind of motion
   int place_found = 0;      // the frame in which the search first came there
   bool resting = false;     // he can wait here, ready to jump
+  bool in_barrel = false;
+  bool pushing = false;    // a crate
+  std::uint64_t ride = 0;  // the spot, with how far a fuse has burnt and a barrel turned
   bool kept = false;
+  bool pioneer = false;  // kept for a spot that none had been to
+};
+
+// The places that the search has come to, and the spots at which it kept a state for being new.
+struct discoveries {
+  std::unordered_map<std::uint64_t, int> places;  // with the frame in which each was found
+  std::unordered_set<std::uint64_t> spots;
+  int last = 0;  // the frame of the last new place
 };
 
 // The worlds that the search has reached by one trail.
@@ -137,7 +148,7 @@ class searcher {
   }
 
   search_result run(int most_frames) {
-    for (; now_ < most_frames && now_ - last_discovery_ < patience; now_ += frames_per_move_) {
+    for (; now_ < most_frames && now_ - found_.last < patience; now_ += frames_per_move_) {
       std::vector<state> reached = expand();
       if (arrival_) {
         return finish({.reached_child = true,
@@ -195,10 +206,11 @@ class searcher {
     if (failure) std::rethrow_exception(failure);
   }
 
-  // Every move from every state, less the deaths and those that come to the same. Each move is
-  // played first in the world on time alone, and of those that come to the same there, the whole
-  // lineup plays only the first until one survives. The moves are played on several threads, each
-  // on copies of its own, and taken in order, so that the count of threads changes nothing.
+  // Every move from every state that the search would keep, less the deaths and those that come to
+  // the same. Each move is played first in the world on time alone, and of those that come to the
+  // same there, the whole lineup plays only the first until one survives. The moves are played on
+  // several threads, each on copies of its own, and taken in order, so that the count of threads
+  // changes nothing.
   std::vector<state> expand() {
     std::vector<std::pair<std::size_t, move>> tries;
     for (std::size_t from = 0; from < states_.size(); ++from) {
@@ -210,16 +222,17 @@ class searcher {
     constexpr std::uint64_t lost = 0;
     constexpr std::uint64_t unlike_any = 1;
     std::vector<std::uint64_t> on_time(tries.size());
+    std::vector<marks> glimpsed(tries.size());
     in_parallel(tries.size(), [&](std::size_t i, std::size_t helper) {
       const state& from = states_[tries[i].first];
       const move next = tries[i].second;
       lineup::glimpse& seen = glimpses_[helper];
       const bool survives =
           from.copies.glimpse_on_time(from.last.made.keys(), next.keys(), frames_per_move_, seen);
-      marks judged = from;
+      glimpsed[i] = from;
       on_time[i] = !survives          ? lost
                    : !seen.going_on() ? unlike_any
-                                      : judge(seen.w(), next.jump, judged) | 2U;
+                                      : judge(seen.w(), next.jump, glimpsed[i]) | 2U;
     });
     std::vector<std::vector<std::size_t>> alike;
     std::unordered_map<std::uint64_t, std::size_t> group_of;
@@ -233,12 +246,7 @@ class searcher {
       if (is_new) alike.emplace_back();
       alike[group->second].push_back(i);
     }
-    std::vector<std::optional<tried>> outcomes(tries.size());
-    in_parallel(alike.size(), [&](std::size_t group, std::size_t /*helper*/) {
-      for (const std::size_t i : alike[group]) {
-        if ((outcomes[i] = try_move(states_[tries[i].first], tries[i].second))) return;
-      }
-    });
+    std::vector<std::optional<tried>> outcomes = play_chosen(tries, alike, on_time, glimpsed);
 
     std::vector<state> reached;
     std::unordered_set<std::uint64_t> seen;
@@ -277,6 +285,52 @@ class searcher {
     bool arrived = false;
     std::uint64_t digest = 0;
   };
+
+  // The whole lineup plays only the moves that the search would keep, as the world on time sees
+  // them: those that it would choose among the first of each group, then, where one of them is
+  // lost, those that it would choose with the next of that group in its place, until every move
+  // chosen has survived. Conversations and arrivals are played at once, since no glimpse sees
+  // where they end.
+  std::vector<std::optional<tried>> play_chosen(
+      const std::vector<std::pair<std::size_t, move>>& tries,
+      const std::vector<std::vector<std::size_t>>& alike, const std::vector<std::uint64_t>& on_time,
+      std::vector<marks>& glimpsed) const {
+    constexpr std::uint64_t unlike_any = 1;
+    std::vector<std::optional<tried>> outcomes(tries.size());
+    std::vector<std::size_t> lost_in(alike.size(), 0);  // of each group, the moves lost so far
+    std::vector<char> played(tries.size(), 0);
+    for (;;) {
+      std::vector<std::pair<std::size_t, std::size_t>> leads;  // a move and its group
+      for (std::size_t group = 0; group < alike.size(); ++group) {
+        if (lost_in[group] < alike[group].size()) {
+          leads.emplace_back(alike[group][lost_in[group]], group);
+        }
+      }
+      std::ranges::sort(leads);
+      std::vector<marks*> order;
+      for (const auto& [i, group] : leads) {
+        if (on_time[i] != unlike_any) order.push_back(&glimpsed[i]);
+      }
+      std::ranges::stable_sort(order, {}, [](const marks* s) { return s->promise(); });
+      discoveries news;
+      choose(order, news);
+      std::vector<std::pair<std::size_t, std::size_t>> to_play;
+      for (const auto& [i, group] : leads) {
+        if (played[i] == 0 && (on_time[i] == unlike_any || glimpsed[i].kept)) {
+          to_play.emplace_back(i, group);
+        }
+      }
+      if (to_play.empty()) return outcomes;
+      in_parallel(to_play.size(), [&](std::size_t k, std::size_t /*helper*/) {
+        const std::size_t i = to_play[k].first;
+        outcomes[i] = try_move(states_[tries[i].first], tries[i].second);
+        played[i] = 1;
+      });
+      for (const auto& [i, group] : to_play) {
+        if (!outcomes[i]) ++lost_in[group];
+      }
+    }
+  }
 
   // The move from `from`, or nothing when some copy is lost.
   std::optional<tried> try_move(const state& from, const move& next) const {
@@ -362,7 +416,7 @@ class searcher {
     }
     states_ = {std::move(quiet.back().first)};
     now_ = branched_at_ = quiet.back().second;
-    last_discovery_ = now_;
+    found_.last = now_;
     next_rehearsal_ = now_ + rehearse_every;
     furthest_ = states_.front().last;
     furthest_position_ = hero_of(states_.front()).position();
@@ -411,7 +465,10 @@ class searcher {
     s.spot = digest({bucket(hero.x, 16), bucket(hero.y, 16), bucket(hero.vspeed, 6),
                      hero.can_double_jump, jump_held, s.resting, hero.big_launch},
                     story);
-    s.kept = false;
+    s.in_barrel = is_in_barrel(judged);
+    s.pushing = is_pushing(judged);
+    s.ride = s.spot ^ hero.play_state();
+    s.kept = s.pioneer = false;
     return digest({bucket(hero.x, 2), bucket(hero.y, 2), bucket(hero.vspeed, 0.5),
                    bucket(hero.hspeed, 1), jump_held, hero.in_tube},
                   story ^ hero.play_state());
@@ -421,17 +478,23 @@ class searcher {
   // and find its shortcuts. The most promising make the route fast. Those at the places found last
   // try again and again where a way opens only now and then.
   void select(std::vector<state>& reached) {
-    std::vector<state*> order;
+    std::vector<marks*> order;
     order.reserve(reached.size());
     for (state& s : reached) order.push_back(&s);
-    std::ranges::stable_sort(order, {}, [](const state* s) { return s->promise(); });
-
-    keep_pioneers(order);
-    keep_barrel_riders(order);
-    keep_pushers(order);
-    keep_best(order);
-    std::ranges::stable_sort(order, {}, [](const state* s) { return -s->place_found; });
-    keep_best(order);
+    std::ranges::stable_sort(order, {}, [](const marks* s) { return s->promise(); });
+    discoveries news;
+    choose(order, news);
+    found_.places.merge(news.places);
+    found_.spots.merge(news.spots);
+    found_.last = std::max(found_.last, news.last);
+    for (marks* s : order) {
+      if (s->pioneer && s->resting && (!furthest_promise_ || s->promise() < *furthest_promise_)) {
+        furthest_promise_ = s->promise();
+        furthest_ = static_cast<state*>(s)->last;
+        furthest_position_ = hero_of(*static_cast<state*>(s)).position();
+        ++footholds_found_;
+      }
+    }
 
     for (state& s : states_) recycle(std::move(s));
     states_.clear();
@@ -444,53 +507,62 @@ class searcher {
     }
   }
 
-  void keep_pioneers(const std::vector<state*>& order) {
+  // Marks those in `order`, the most promising first, that go on, and notes in `news` the places
+  // and spots that the search has not kept states at before.
+  void choose(std::vector<marks*> order, discoveries& news) const {
+    keep_pioneers(order, news);
+    keep_barrel_riders(order);
+    keep_pushers(order);
+    keep_best(order);
+    std::ranges::stable_sort(order, {}, [](const marks* s) { return -s->place_found; });
+    keep_best(order);
+  }
+
+  void keep_pioneers(const std::vector<marks*>& order, discoveries& news) const {
     int room_left = breadth_;
-    for (state* s : order) {
-      const auto [known, is_new] = places_.try_emplace(s->place, now_);
-      s->place_found = known->second;
-      if (is_new) last_discovery_ = now_;
-      if (room_left == 0 || !spots_.insert(s->spot).second) continue;
-      s->kept = true;
-      --room_left;
-      if (s->resting && (!furthest_promise_ || s->promise() < *furthest_promise_)) {
-        furthest_promise_ = s->promise();
-        furthest_ = s->last;
-        furthest_position_ = hero_of(*s).position();
-        ++footholds_found_;
+    for (marks* s : order) {
+      const auto known = found_.places.find(s->place);
+      if (known != found_.places.end()) {
+        s->place_found = known->second;
+      } else {
+        s->place_found = news.places.try_emplace(s->place, now_).first->second;
+        news.last = now_;
       }
+      if (room_left == 0 || found_.spots.contains(s->spot) || !news.spots.insert(s->spot).second) {
+        continue;
+      }
+      s->kept = s->pioneer = true;
+      --room_left;
     }
   }
 
   // A burning fuse and a turning barrel change nothing that a state is judged by.
-  void keep_barrel_riders(const std::vector<state*>& order) const {
+  void keep_barrel_riders(const std::vector<marks*>& order) const {
     std::unordered_set<std::uint64_t> riders;
-    for (state* s : order) {
+    for (marks* s : order) {
       if (std::cmp_greater_equal(riders.size(), breadth_ / 3)) return;
-      if (is_in_barrel(world_of(*s)) && riders.insert(s->spot ^ hero_of(*s).play_state()).second) {
-        s->kept = true;
-      }
+      if (s->in_barrel && riders.insert(s->ride).second) s->kept = true;
     }
   }
 
   // Pushing is slow, so those who leap ahead of a crate would crowd out those who bring it along.
-  void keep_pushers(const std::vector<state*>& order) const {
+  void keep_pushers(const std::vector<marks*>& order) const {
     std::unordered_set<std::uint64_t> pushers;
-    for (state* s : order) {
+    for (marks* s : order) {
       if (std::cmp_greater_equal(pushers.size(), breadth_ / 5)) return;
-      if (s->resting && is_pushing(world_of(*s)) && pushers.insert(s->spot).second) s->kept = true;
+      if (s->resting && s->pushing && pushers.insert(s->spot).second) s->kept = true;
     }
   }
 
   // The first in order, but spread over many places, and with some that can wait.
-  void keep_best(const std::vector<state*>& order) const {
+  void keep_best(const std::vector<marks*>& order) const {
     constexpr int movers_per_place = 3;
     int movers_left = breadth_ / 3;
     int waiters_left = breadth_ / 10;
     std::unordered_map<std::uint64_t, int> movers;
     std::unordered_set<std::uint64_t> spots;
     std::unordered_set<std::uint64_t> waiting;
-    for (state* s : order) {
+    for (marks* s : order) {
       if (s->resting && waiters_left > 0 && waiting.insert(s->place).second) {
         s->kept = true;
         --waiters_left;
@@ -532,9 +604,7 @@ class searcher {
   std::vector<trail_link> trail_;
   std::optional<state> arrival_;
 
-  std::unordered_map<std::uint64_t, int> places_;
-  std::unordered_set<std::uint64_t> spots_;
-  int last_discovery_ = 0;
+  discoveries found_;
   std::optional<marks::rank> furthest_promise_;
   trail_link furthest_{no_trail, {}};
   point furthest_position_;
