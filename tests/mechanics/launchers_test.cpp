@@ -112,30 +112,43 @@ TEST(spare_settings, are_taken_and_change_nothing) {
   }
 }
 
-// A launcher placed in a look of its own: the look it rests in, and the one it changes into while
-// it bounces or grows back.
-struct look_case {
-  std::string object;
-  sprite_id resting;
-  sprite_id changing;
-};
-
-TEST(spring, keeps_the_look_it_was_placed_in_through_its_bounces) {
+// A launcher placed in a look of its own keeps it: a spring through its bounces, a balloon as it
+// grows back. `changing` is the look it bounces or grows in.
+TEST(launchers, keep_the_look_they_were_placed_in) {
+  struct look_case {
+    std::string object;
+    sprite_id resting;
+    sprite_id changing;
+  };
   const look_case cases[] = {
       {"spring", "spr_spring"_sprite, "spr_spring_springing"_sprite},
       {"spring sprite=spr_parasol", "spr_parasol"_sprite, "spr_parasol_springing"_sprite},
-      // A look without bounce frames of its own keeps still in them.
+      // A look without frames of its own for bouncing or growing keeps still in them.
       {"spring sprite=spr_jester_box", "spr_jester_box"_sprite, "spr_jester_box"_sprite},
+      {"balloon", "spr_balloon_normal"_sprite, "spr_balloon_appear"_sprite},
+      {"balloon sprite=spr_butterfly", "spr_butterfly"_sprite, "spr_butterfly_appear"_sprite},
+      {"balloon sprite=spr_parasol", "spr_parasol"_sprite, "spr_parasol"_sprite},
   };
-  for (const auto& [object, resting, bouncing] : cases) {
+  for (const auto& [object, resting, changing] : cases) {
     SCOPED_TRACE(object);
     playground game(object);
-    instance& spring = game.subject();
-    game.drop_hero_onto(spring);
-    ASSERT_GT(game.run_until([&] { return game.heard("snd_spring_boing"_sound); }, {}, 60), 0);
-    EXPECT_EQ(spring.sprite, bouncing);
-    game.run_until([&] { return !static_cast<springs&>(spring).springing; }, {}, 120);
-    EXPECT_EQ(spring.sprite, resting);
+    instance& launcher = game.subject();
+    EXPECT_EQ(launcher.sprite, resting);
+    if (game.w.exists<balloons>()) {
+      auto& balloon = static_cast<balloons&>(launcher);
+      balloon.touch(game.w, game.hero());
+      game.run_until([&] { return !balloon.visible; }, {}, 60);
+      game.run_until([&] { return balloon.visible; }, {}, 200);
+      EXPECT_EQ(balloon.sprite, changing);
+      EXPECT_EQ(balloon.formed(), changing == resting) << "it bounces nobody while it grows";
+      game.run_until([&] { return balloon.formed(); }, {}, 60);
+    } else {
+      game.drop_hero_onto(launcher);
+      ASSERT_GT(game.run_until([&] { return game.heard("snd_spring_boing"_sound); }, {}, 60), 0);
+      EXPECT_EQ(launcher.sprite, changing);
+      game.run_until([&] { return !static_cast<springs&>(launcher).springing; }, {}, 120);
+    }
+    EXPECT_EQ(launcher.sprite, resting);
   }
 }
 
@@ -166,29 +179,6 @@ TEST(balloon, pops_after_a_flash_and_grows_back) {
   game.run_until([&] { return balloon.formed(); });
   balloon.touch(game.w, game.hero());
   EXPECT_TRUE(balloon.springing);
-}
-
-TEST(balloon, grows_back_in_the_look_it_was_placed_in) {
-  const look_case cases[] = {
-      {"balloon", "spr_balloon_normal"_sprite, "spr_balloon_appear"_sprite},
-      {"balloon sprite=spr_butterfly", "spr_butterfly"_sprite, "spr_butterfly_appear"_sprite},
-      // A look without frames of its own for growing grows in itself.
-      {"balloon sprite=spr_parasol", "spr_parasol"_sprite, "spr_parasol"_sprite},
-  };
-  for (const auto& [object, grown, growing] : cases) {
-    SCOPED_TRACE(object);
-    playground game(object);
-    auto& balloon = game.the<balloons>();
-    EXPECT_EQ(balloon.sprite, grown);
-    EXPECT_TRUE(balloon.formed());
-    balloon.touch(game.w, game.hero());
-    game.run_until([&] { return !balloon.visible; }, {}, 60);
-    game.run_until([&] { return balloon.visible; }, {}, 200);
-    EXPECT_EQ(balloon.sprite, growing);
-    EXPECT_EQ(balloon.formed(), growing == grown) << "it bounces nobody while it grows";
-    game.run_until([&] { return balloon.formed(); }, {}, 60);
-    EXPECT_EQ(balloon.sprite, grown);
-  }
 }
 
 TEST(balloon_hatch, releases_one_at_a_time_to_pop_on_the_ceiling) {
