@@ -23,10 +23,9 @@ constexpr double most_flip_share = 0.40;
 // These were built before that rule, and are reported but not refused. A stage leaves the list
 // when it is rebuilt; none joins it.
 constexpr auto built_before_the_flip_rule = std::to_array<std::string_view>(
-    {"Level2",   "Level6",   "Level10",  "Level11", "Level12", "Level13", "Level14",
-     "Level16",  "Level17",  "Level18",  "Level19", "Level21", "Level24", "Level25",
-     "Level27",  "Level28",  "Level29",  "Level30", "Level41", "Level50", "Level359",
-     "Level360", "Level361", "Level363", "Level365"});
+    {"Level2",  "Level6",  "Level11", "Level12",  "Level13",  "Level14",  "Level16",  "Level17",
+     "Level18", "Level19", "Level21", "Level24",  "Level25",  "Level27",  "Level28",  "Level29",
+     "Level30", "Level41", "Level50", "Level359", "Level360", "Level361", "Level363", "Level365"});
 
 // These were built before every stage had a person's route, and have none yet. A stage leaves the
 // list when its route is found; none joins it. The bosses' stages are the exception: the planner's
@@ -69,9 +68,9 @@ constexpr auto built_before_the_flip_rule = std::to_array<std::string_view>(
 // under it for ten minutes, and then kept them together up the west side only to 103.8 s, a second
 // past gold.
 constexpr auto awaiting_a_persons_route = std::to_array<std::string_view>(
-    {"Level10",  "Level16",  "Level19",  "Level22",  "Level27",  "Level29",  "Level30",
-     "Level41",  "Level45",  "Level359", "Level361", "Level365", "Level366", "Level298",
-     "Level191", "Level120", "Level169", "Level68",  "Level345", "Level276", "Level357"});
+    {"Level16",  "Level19",  "Level22",  "Level27",  "Level29",  "Level30",  "Level41",
+     "Level45",  "Level359", "Level361", "Level365", "Level366", "Level298", "Level191",
+     "Level120", "Level169", "Level68",  "Level345", "Level276", "Level357"});
 
 // The check's own shakes, which rig solve never sees.
 constexpr std::array<std::uint64_t, 10> check_seeds{101, 102, 103, 104, 105,
