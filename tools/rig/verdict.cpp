@@ -69,9 +69,9 @@ constexpr auto built_before_the_flip_rule = std::to_array<std::string_view>(
 // under it for ten minutes, and then kept them together up the west side only to 103.8 s, a second
 // past gold.
 constexpr auto awaiting_a_persons_route = std::to_array<std::string_view>(
-    {"Level10",  "Level13",  "Level14",  "Level16",  "Level19",  "Level22",  "Level27",  "Level29",
-     "Level30",  "Level41",  "Level45",  "Level359", "Level361", "Level365", "Level366", "Level298",
-     "Level191", "Level120", "Level169", "Level68",  "Level345", "Level276", "Level357"});
+    {"Level10",  "Level13",  "Level14", "Level16",  "Level19",  "Level22",  "Level27",  "Level29",
+     "Level30",  "Level41",  "Level45", "Level361", "Level365", "Level366", "Level298", "Level191",
+     "Level120", "Level169", "Level68", "Level345", "Level276", "Level357"});
 
 // The check's own shakes, which rig solve never sees.
 constexpr std::array<std::uint64_t, 10> check_seeds{101, 102, 103, 104, 105,
