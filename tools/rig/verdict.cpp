@@ -68,8 +68,8 @@ constexpr auto built_before_the_flip_rule = std::to_array<std::string_view>(
 // under it for ten minutes, and then kept them together up the west side only to 103.8 s, a second
 // past gold.
 constexpr auto awaiting_a_persons_route = std::to_array<std::string_view>(
-    {"Level19", "Level27", "Level29", "Level41", "Level45", "Level359", "Level361", "Level365",
-     "Level366", "Level298", "Level191", "Level120", "Level169", "Level68", "Level345", "Level276",
+    {"Level19", "Level27", "Level29", "Level41", "Level45", "Level361", "Level365", "Level366",
+     "Level298", "Level191", "Level120", "Level169", "Level68", "Level345", "Level276",
      "Level357"});
 
 // The check's own shakes, which rig solve never sees.
