@@ -36,9 +36,7 @@ constexpr auto built_before_the_flip_rule = std::to_array<std::string_view>(
 // Fizzwick's cave lost nine of eleven in the gallery before the stair of lifts. In 6 July's dry
 // dock every search beat Forklift Frank, but the best still lost six of its eleven shakes; the
 // first losses came in the harbour under the ferry shed, in the dock and short of the lighthouse
-// door. In 10 July's meadow one search beat the Squeezer from the bridge and climbed to the child a
-// little inside gold, but ten of eleven shakes lost it off the far end of the shelf, going for the
-// key; with a post there, searches of 9 and 14 minutes found no route. In Gobblestone's feast hall
+// door. In Gobblestone's feast hall
 // of 30 April searches cut short at 14 and at 19 minutes found the same route, which eight of
 // eleven shakes keep; the first of the others dies in the hall that he hops about, on the way to
 // his key. In Duke Doughbury's settling tank of 18 June each press must wait for the slime to
@@ -69,8 +67,7 @@ constexpr auto built_before_the_flip_rule = std::to_array<std::string_view>(
 // past gold.
 constexpr auto awaiting_a_persons_route = std::to_array<std::string_view>(
     {"Level19", "Level27", "Level29", "Level41", "Level45", "Level361", "Level365", "Level366",
-     "Level298", "Level191", "Level120", "Level169", "Level68", "Level345", "Level276",
-     "Level357"});
+     "Level298", "Level120", "Level169", "Level68", "Level345", "Level276", "Level357"});
 
 // The check's own shakes, which rig solve never sees.
 constexpr std::array<std::uint64_t, 10> check_seeds{101, 102, 103, 104, 105,
