@@ -32,19 +32,16 @@ constexpr auto built_before_the_flip_rule = std::to_array<std::string_view>(
 // list when its route is found; none joins it. The bosses' stages are the exception: the planner's
 // shaken copies now keep to one fight and talk together, but the search in Maureen's glade outlasts
 // its time. In the canteen of 22 November they beat Mr Crinkle together, and then lose one another
-// between his spring, his key and the door. Under 28 November's summit the one
-// search that reached the child lost it in ten of eleven shakes, in the lane past the bowl; and Sir
-// Fizzwick's cave lost nine of eleven in the gallery before the stair of lifts. In 6 July's dry
-// dock every search beat Forklift Frank, but the best still lost six of its eleven shakes; the
-// first losses came in the harbour under the ferry shed, in the dock and short of the lighthouse
-// door. In 10 July's meadow one search beat the Squeezer from the bridge and climbed to the child a
-// little inside gold, but ten of eleven shakes lost it off the far end of the shelf, going for the
-// key; with a post there, searches of 9 and 14 minutes found no route. In Gobblestone's feast hall
-// of 30 April searches cut short at 14 and at 19 minutes found the same route, which eight of
-// eleven shakes keep; the first of the others dies in the hall that he hops about, on the way to
-// his key. In Duke Doughbury's settling tank of 18 June each press must wait for the slime to
-// drain, and the key comes out wherever the Duke falls: a search of 15 minutes went for the locks
-// without a fight, and one of 20 minutes with waypoints over the two buttons never soaked him. On 9
+// between his spring, his key and the door. Under 28 November's summit the one search that reached
+// the child lost it in ten of eleven shakes, in the lane past the bowl; and Sir Fizzwick's cave
+// lost nine of eleven in the gallery before the stair of lifts. In 6 July's dry dock every search
+// beat Forklift Frank, but the best still lost six of its eleven shakes; the first losses came in
+// the harbour under the ferry shed, in the dock and short of the lighthouse door. In 10 July's
+// meadow one search beat the Squeezer from the bridge and climbed to the child a little inside
+// gold, but ten of eleven shakes lost it off the far end of the shelf, going for the key; with a
+// post there, searches of 9 and 14 minutes found no route. In Gobblestone's feast hall of 30 April
+// searches cut short at 14 and at 19 minutes found the same route, which eight of eleven shakes
+// keep; the first of the others dies in the hall that he hops about, on the way to his key. On 9
 // March's beach, on first cuts of its dunes, searches of 12 and 14 minutes beat Lugsworth a little
 // over the target, but five and then seven of eleven shakes lost the route, some short of the top
 // of a burrow's shaft and others after a barrel, off the dune into him. Rehearsing searches of 16
@@ -65,13 +62,12 @@ constexpr auto built_before_the_flip_rule = std::to_array<std::string_view>(
 // rehearsed with thirty shakes, not sixty, kept its copies together only as far as the hall's east
 // end, at 95.6 s, long past gold, and one of 25 minutes on one thread brought the bog's copies only
 // into Big Gumbo's kitchen, at 68.6 s, two seconds short of gold. Of the older stages, round 29
-// January's planet a search of 22 minutes lost its copies by the hanging cupcakes
-// under it for ten minutes, and then kept them together up the west side only to 103.8 s, a second
-// past gold.
+// January's planet a search of 22 minutes lost its copies by the hanging cupcakes under it for ten
+// minutes, and then kept them together up the west side only to 103.8 s, a second past gold.
 constexpr auto awaiting_a_persons_route = std::to_array<std::string_view>(
-    {"Level10",  "Level13",  "Level14",  "Level16",  "Level19",  "Level22",  "Level27",  "Level29",
-     "Level30",  "Level41",  "Level45",  "Level359", "Level361", "Level365", "Level366", "Level298",
-     "Level191", "Level120", "Level169", "Level68",  "Level345", "Level276", "Level357"});
+    {"Level10",  "Level13",  "Level14", "Level16",  "Level19",  "Level22",  "Level27",  "Level29",
+     "Level30",  "Level41",  "Level45", "Level359", "Level361", "Level365", "Level366", "Level298",
+     "Level191", "Level120", "Level68", "Level345", "Level276", "Level357"});
 
 // The check's own shakes, which rig solve never sees.
 constexpr std::array<std::uint64_t, 10> check_seeds{101, 102, 103, 104, 105,
