@@ -28,46 +28,12 @@ constexpr auto built_before_the_flip_rule = std::to_array<std::string_view>(
      "Level50", "Level359", "Level360", "Level361", "Level363", "Level365"});
 
 // These were built before every stage had a person's route, and have none yet. A stage leaves the
-// list when its route is found; none joins it. The bosses' stages are the exception: the planner's
-// shaken copies now keep to one fight and talk together, but the search in Maureen's glade outlasts
-// its time. In the canteen of 22 November they beat Mr Crinkle together, and then lose one another
-// between his spring, his key and the door. Under 28 November's summit the one
-// search that reached the child lost it in ten of eleven shakes, in the lane past the bowl; and Sir
-// Fizzwick's cave lost nine of eleven in the gallery before the stair of lifts. In 6 July's dry
-// dock every search beat Forklift Frank, but the best still lost six of its eleven shakes; the
-// first losses came in the harbour under the ferry shed, in the dock and short of the lighthouse
-// door. In Gobblestone's feast hall
-// of 30 April searches cut short at 14 and at 19 minutes found the same route, which eight of
-// eleven shakes keep; the first of the others dies in the hall that he hops about, on the way to
-// his key. In Duke Doughbury's settling tank of 18 June each press must wait for the slime to
-// drain, and the key comes out wherever the Duke falls: a search of 15 minutes went for the locks
-// without a fight, and one of 20 minutes with waypoints over the two buttons never soaked him. On 9
-// March's beach, on first cuts of its dunes, searches of 12 and 14 minutes beat Lugsworth a little
-// over the target, but five and then seven of eleven shakes lost the route, some short of the top
-// of a burrow's shaft and others after a barrel, off the dune into him. Rehearsing searches of 16
-// and 13 minutes, the second with the shafts as zigzags of planks a tile apart, kept their copies
-// together only as far as the tunnel under the far dune, and then his head. Over Big Gumbo's bog of
-// 11 December two searches of 15 minutes found routes that beat him, but eight and ten of eleven
-// shakes lost them, first off the end of the third ferry and on the long drift; with jetties and
-// wide ferries since, one of 12 minutes found none. In Commodore Gherkin's trench of 3 October two
-// searches of 25 minutes found routes that shaken runs lost, six of eleven by the urchins of the
-// third shelf and then three of eleven in his pit, going for the key while his last rockets still
-// rose; with the hatches moved in from his walls, one of 24 minutes found none. Captain Ripple's
-// crater of 23 December is the most tangled of them: a hero who only waits on the step by the wall
-// sees a fight that lasts anywhere from 42 to 80 seconds as its start moves a frame or two, and the
-// submarine dies somewhere else along its floor each time, so the shakes part ways by his key. Two
-// searches of 14 minutes beat him in every copy of their own, and then lost five and nine of the
-// check's eleven shakes, at the hatch and in the crater; a third, that learns from its rehearsals,
-// brought every copy to the hatch and no further. Later, a feast hall search of 15 minutes that
-// rehearsed with thirty shakes, not sixty, kept its copies together only as far as the hall's east
-// end, at 95.6 s, long past gold, and one of 25 minutes on one thread brought the bog's copies only
-// into Big Gumbo's kitchen, at 68.6 s, two seconds short of gold. Of the older stages, round 29
-// January's planet a search of 22 minutes lost its copies by the hanging cupcakes
-// under it for ten minutes, and then kept them together up the west side only to 103.8 s, a second
-// past gold.
+// list when its route is found; none joins it. Most are boss stages: where the hero must wait for
+// something timed (a boss's turn, a ride, a rising tide), copies whose keys come a frame or two
+// early or late meet a different fight, and the search loses them one from another.
 constexpr auto awaiting_a_persons_route = std::to_array<std::string_view>(
     {"Level19", "Level27", "Level29", "Level41", "Level45", "Level361", "Level365", "Level366",
-     "Level298", "Level120", "Level169", "Level68", "Level345", "Level276", "Level357"});
+     "Level298", "Level120", "Level68", "Level345", "Level276", "Level357"});
 
 // The check's own shakes, which rig solve never sees.
 constexpr std::array<std::uint64_t, 10> check_seeds{101, 102, 103, 104, 105,
