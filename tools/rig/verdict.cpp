@@ -28,7 +28,7 @@ constexpr auto built_before_the_flip_rule = std::to_array<std::string_view>(
      "Level50", "Level359", "Level360", "Level361", "Level363", "Level365"});
 
 // These were built before every stage had a person's route, and have none yet. A stage leaves the
-// list when its route is found; none joins it. Most are boss stages: where the hero must wait for
+// list when its route is found; none joins it. Many are boss stages: where the hero must wait for
 // something timed (a boss's turn, a ride, a rising tide), copies whose keys come a frame or two
 // early or late meet a different fight, and the search loses them one from another.
 constexpr auto awaiting_a_persons_route = std::to_array<std::string_view>(
