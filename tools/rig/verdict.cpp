@@ -23,9 +23,9 @@ constexpr double most_flip_share = 0.40;
 // These were built before that rule, and are reported but not refused. A stage leaves the list
 // when it is rebuilt; none joins it.
 constexpr auto built_before_the_flip_rule = std::to_array<std::string_view>(
-    {"Level2",  "Level6",   "Level11",  "Level12",  "Level13",  "Level17", "Level18", "Level19",
-     "Level21", "Level24",  "Level25",  "Level27",  "Level28",  "Level29", "Level30", "Level41",
-     "Level50", "Level359", "Level360", "Level361", "Level363", "Level365"});
+    {"Level2",  "Level6",  "Level11",  "Level12",  "Level17",  "Level18",  "Level19",
+     "Level21", "Level24", "Level25",  "Level27",  "Level28",  "Level29",  "Level30",
+     "Level41", "Level50", "Level359", "Level360", "Level361", "Level363", "Level365"});
 
 // These were built before every stage had a person's route, and have none yet. A stage leaves the
 // list when its route is found; none joins it. Many are boss stages: where the hero must wait for
