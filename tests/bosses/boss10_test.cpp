@@ -299,12 +299,12 @@ TEST(boss10, talks_once_after_his_landing_and_fights_at_once_on_a_retry_or_with_
 
 // 3 October's stage played by keys: down the trench, the talk, button to button over the bridge
 // once each volley has gone by, a death and a retry without the talk, the key from the pit, and
-// down the shaft, steering out over the urchins, to the child.
+// down the shaft and between the reefs, past the urchins, to the child.
 struct deep_descent : test_game {
   static constexpr point on_right_shelf{36 * 32, 21 * 32};
   // Where he stands to leap a gap: at the ends of the two shelves and of the bridge.
   static constexpr double right_shelf_end = 29 * 32 + 16;
-  static constexpr double bridge_right_end = 27 * 32 - 16;
+  static constexpr double bridge_right_end = 26 * 32 - 16;
   static constexpr double bridge_left_end = 13 * 32 + 16;
   static constexpr double left_shelf_end = 11 * 32 - 16;
   static constexpr double left_button = 7 * 32 + 32;
@@ -391,6 +391,13 @@ TEST(boss10, is_beaten_by_keys_in_either_mode_and_a_retry_skips_his_talk) {
     EXPECT_GE(stage.run_until([&] { return !stage.w.exists<lock_key>(); }, {}, 60), 0);
     stage.run(60);
     EXPECT_GE(stage.run_until([&] { return stage.hero().y > 35 * 32; }, {key::left}, 300), 0);
+    // Right to the gap at the far end of the upper reef, back left to the gap at the near end of
+    // the lower one, and along the sea bed, over its spikes, to the child.
+    EXPECT_GE(stage.run_until([&] { return stage.hero().y > 47 * 32; }, {key::right}, 600), 0);
+    EXPECT_GE(stage.run_until([&] { return stage.hero().y > 57 * 32; }, {key::left}, 600), 0);
+    stage.run_until([&] { return stage.hero().on_ground; }, {}, 300);
+    stage.walk_to(11 * 32);
+    stage.leap(key::right);
     EXPECT_GE(stage.run_until([&] { return globals(stage.w).stage_clear; }, {key::right}, 900), 0);
     EXPECT_FALSE(stage.hero().dead);
   }
