@@ -33,7 +33,7 @@ constexpr auto built_before_the_flip_rule = std::to_array<std::string_view>(
 // early or late meet a different fight, and the search loses them one from another.
 constexpr auto awaiting_a_persons_route = std::to_array<std::string_view>(
     {"Level19", "Level27", "Level29", "Level41", "Level45", "Level361", "Level365", "Level366",
-     "Level298", "Level120", "Level68", "Level345", "Level357"});
+     "Level120", "Level68", "Level345", "Level357"});
 
 // The check's own shakes, which rig solve never sees.
 constexpr std::array<std::uint64_t, 10> check_seeds{101, 102, 103, 104, 105,
