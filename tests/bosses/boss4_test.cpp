@@ -388,12 +388,15 @@ TEST(boss4, is_beaten_in_his_hall_by_keys_in_either_mode_and_a_retry_skips_his_t
     EXPECT_GT(hall.fight(), 0);
     ASSERT_FALSE(hall.w.exists<boss4>());
     hall.run(60);
-    EXPECT_EQ(hall.count("lock_key"), 1);
-    for (int hop = 0; hop < 30 && !globals(hall.w).stage_clear; ++hop) {
-      hall.run(20, {key::right, key::space});
-      hall.run(10, {key::right});
-    }
-    EXPECT_TRUE(globals(hall.w).stage_clear);
+    ASSERT_EQ(hall.count("lock_key"), 1);
+    // Off the ledge to the floor, a hop under the key where it hangs, and on through the door.
+    walk_hero_to(hall, 8 * 32 + 16);
+    hall.run_until([&] { return hall.hero().on_ground; }, {}, 60);
+    walk_hero_to(hall, hall.the<lock_key>().centre().x);
+    hall.run(20, {key::space});
+    hall.run_until([&] { return hall.hero().on_ground; }, {}, 60);
+    EXPECT_EQ(hall.count("lock_key"), 0);
+    EXPECT_GE(hall.run_until([&] { return globals(hall.w).stage_clear; }, {key::right}, 600), 0);
     EXPECT_FALSE(hall.hero().dead);
   }
 }
