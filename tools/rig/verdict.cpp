@@ -32,7 +32,7 @@ constexpr auto built_before_the_flip_rule = std::to_array<std::string_view>(
 // something timed (a boss's turn, a ride, a rising tide), copies whose keys come a frame or two
 // early or late meet a different fight, and the search loses them one from another.
 constexpr auto awaiting_a_persons_route =
-    std::to_array<std::string_view>({"Level19", "Level27", "Level41", "Level366"});
+    std::to_array<std::string_view>({"Level27", "Level41", "Level366"});
 
 // The check's own shakes, which rig solve never sees.
 constexpr std::array<std::uint64_t, 10> check_seeds{101, 102, 103, 104, 105,
