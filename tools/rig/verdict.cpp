@@ -31,7 +31,7 @@ constexpr auto built_before_the_flip_rule = std::to_array<std::string_view>(
 // list when its route is found; none joins it. Many are boss stages: where the hero must wait for
 // something timed (a boss's turn, a ride, a rising tide), copies whose keys come a frame or two
 // early or late meet a different fight, and the search loses them one from another.
-constexpr auto awaiting_a_persons_route = std::to_array<std::string_view>({"Level19", "Level366"});
+constexpr auto awaiting_a_persons_route = std::to_array<std::string_view>({"Level366"});
 
 // The check's own shakes, which rig solve never sees.
 constexpr std::array<std::uint64_t, 10> check_seeds{101, 102, 103, 104, 105,
