@@ -27,11 +27,9 @@ constexpr auto built_before_the_flip_rule = std::to_array<std::string_view>(
      "Level24", "Level25", "Level28", "Level30", "Level50", "Level359", "Level360", "Level361",
      "Level363", "Level365"});
 
-// These were built before every stage had a person's route, and have none yet. A stage leaves the
-// list when its route is found; none joins it. Many are boss stages: where the hero must wait for
-// something timed (a boss's turn, a ride, a rising tide), copies whose keys come a frame or two
-// early or late meet a different fight, and the search loses them one from another.
-constexpr auto awaiting_a_persons_route = std::to_array<std::string_view>({"Level366"});
+// Stages built before every stage had a person's route waited here for one. Each left the list
+// when its route was found, and none joins it: every stage has one now.
+constexpr std::array<std::string_view, 0> awaiting_a_persons_route{};
 
 // The check's own shakes, which rig solve never sees.
 constexpr std::array<std::uint64_t, 10> check_seeds{101, 102, 103, 104, 105,
