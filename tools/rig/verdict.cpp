@@ -27,10 +27,6 @@ constexpr auto built_before_the_flip_rule = std::to_array<std::string_view>(
      "Level24", "Level25", "Level28", "Level30", "Level50", "Level359", "Level360", "Level361",
      "Level363", "Level365"});
 
-// Stages built before every stage had a person's route waited here for one. Each left the list
-// when its route was found, and none joins it: every stage has one now.
-constexpr std::array<std::string_view, 0> awaiting_a_persons_route{};
-
 // The check's own shakes, which rig solve never sees.
 constexpr std::array<std::uint64_t, 10> check_seeds{101, 102, 103, 104, 105,
                                                     106, 107, 108, 109, 110};
@@ -64,7 +60,7 @@ class verdict {
 
   void judge_persons(const std::optional<input_script>& route) {
     if (!route) {
-      if (day_ != 0 && !listed(awaiting_a_persons_route, room_)) miss("there is no person's route");
+      if (day_ != 0) miss("there is no person's route");
       return;
     }
     const solver::replay_result run = solver::replay(start_, *route);
