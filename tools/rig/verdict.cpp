@@ -24,8 +24,8 @@ constexpr double most_flip_share = 0.40;
 // when it is rebuilt; none joins it.
 constexpr auto built_before_the_flip_rule = std::to_array<std::string_view>(
     {"Level2", "Level6", "Level11", "Level12", "Level17", "Level18", "Level19", "Level21",
-     "Level24", "Level25", "Level28", "Level30", "Level50", "Level359", "Level360", "Level361",
-     "Level363", "Level365"});
+     "Level24", "Level25", "Level28", "Level30", "Level50", "Level359", "Level360", "Level363",
+     "Level365"});
 
 // The check's own shakes, which rig solve never sees.
 constexpr std::array<std::uint64_t, 10> check_seeds{101, 102, 103, 104, 105,
